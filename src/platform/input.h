@@ -1,0 +1,13 @@
+// What the program's input loops call: take waiting input without
+// blocking, or present the screen and sleep until something happens.
+#pragma once
+
+namespace zav::platform {
+
+// Takes waiting input and elapsed ticks; never blocks.
+void PollInput();
+// Presents the video buffer, then sleeps until input arrives or the tick
+// handler may have something to do; then takes input and ticks.
+void WaitForInput();
+
+}  // namespace zav::platform

@@ -1,0 +1,59 @@
+#include "support/screen_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/ticks.h"
+#include "platform/video.h"
+#include "tui/screen_layer.h"
+
+namespace zav::testing {
+
+void ScreenTest::SetUp() { StartScreen(true); }
+
+void ScreenTest::StartScreen(bool colours) {
+  platform::DisplayInfo info;
+  info.colours = colours;
+  info.mouse = true;
+  console_ = std::make_unique<platform::ScriptConsole>(info);
+  platform::InstallConsole(console_.get());
+  platform::ResetBiosVideo(80, 25, colours);
+  platform::ResetMouseDriver(true);
+  platform::ClearKeyBuffer();
+  platform::SetTickHandler(nullptr);
+  platform::SetTickHorizon(nullptr);
+  platform::SetActivityHook(nullptr);
+  tui::ResetScreenLayer();
+  std::uint8_t status = 0;
+  tui::ScreenInit(status);
+  tui::SetVideoMode(colours ? 3 : 7);
+}
+
+void ScreenTest::TearDown() {
+  platform::SetTickHandler(nullptr);
+  platform::InstallConsole(nullptr);
+}
+
+std::string FullDump() {
+  platform::ScriptConsole* c = static_cast<platform::ScriptConsole*>(platform::CurrentConsole());
+  return c->Dump() + "\n" + c->AttrDump();
+}
+
+void ExpectGolden(const std::string& name, const std::string& actual) {
+  std::string path = std::string(ZAV_GOLDEN_DIR) + "/" + name;
+  const char* update = std::getenv("ZAV_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in.good()) << "missing golden file " << path << " (run with ZAV_UPDATE_GOLDEN=1)";
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(expected.str(), actual) << "screen differs from " << path;
+}
+
+}  // namespace zav::testing
