@@ -1,20 +1,15 @@
 #include "core/category_table.h"
 
+#include "core/match_list.h"
+#include "core/player_list.h"
+
 namespace zav::core {
 
 CategoryRecord CategoryTable[kCategoryCount];
 
 void ClearCategory(CategoryRecord& c) {
-  for (PlayerRecord* p = c.firstPlayer; p != nullptr;) {
-    PlayerRecord* next = p->next;
-    delete p;
-    p = next;
-  }
-  for (MatchRecord* m = c.firstMatch; m != nullptr;) {
-    MatchRecord* next = m->next;
-    delete m;
-    m = next;
-  }
+  FreeMatches(c);
+  FreePlayers(c);
   c = CategoryRecord{};
 }
 

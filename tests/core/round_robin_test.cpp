@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "core/match_list.h"
+#include "core/round_robin.h"
+#include "core_fixture.h"
+
+namespace zav::core::testing {
+namespace {
+
+using RoundRobin = CoreTest;
+using Pairs = std::vector<std::string>;
+
+// "pool:A-B" for each match, after checking the list and that every match
+// is new (no result) and joins two players of its pool.
+Pairs MatchPairs(const CategoryRecord& c) {
+  Pairs pairs;
+  for (const MatchRecord* m : Matches(c)) {
+    for (const SetScore& s : m->setScores) {
+      EXPECT_EQ(s.score1, 0);
+      EXPECT_EQ(s.score2, 0);
+    }
+    if (c.poolCount != 0) {
+      EXPECT_EQ(m->player1->pool, m->pool);
+      EXPECT_EQ(m->player2->pool, m->pool);
+    } else {
+      EXPECT_EQ(m->pool, 0);
+    }
+    pairs.push_back(std::to_string(m->pool) + ":" + std::string(m->player1->lastName.view()) + "-" +
+                    std::string(m->player2->lastName.view()));
+  }
+  return pairs;
+}
+
+void AddPool(CategoryRecord& c, std::uint16_t pool, int size) {
+  for (int i = 0; i < size; ++i) AddPlayer(c, {"P" + std::to_string(i), "", pool});
+}
+
+TEST_F(RoundRobin, PairsInListOrder) {
+  for (const char* n : {"P1", "P2", "P3", "P4"}) AddPlayer(cat, {n});
+  EXPECT_EQ(GenerateRoundRobin(1), 6);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"0:P1-P2", "0:P1-P3", "0:P1-P4", "0:P2-P3", "0:P2-P4", "0:P3-P4"}));
+  EXPECT_TRUE(reportedErrors.empty());
+}
+
+TEST_F(RoundRobin, PoolsFollowEachOtherInIncreasingOrder) {
+  // Pool 2 registered first and the players of the pools interleaved.
+  cat.poolCount = 2;
+  AddPlayer(cat, {"D", "", 2});
+  AddPlayer(cat, {"A", "", 1});
+  AddPlayer(cat, {"E", "", 2});
+  AddPlayer(cat, {"B", "", 1});
+  AddPlayer(cat, {"F", "", 2});
+  AddPlayer(cat, {"C", "", 1});
+  AddPlayer(cat, {"G", "", 2});
+  EXPECT_EQ(GenerateRoundRobin(1), 9);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-B", "1:A-C", "1:B-C", "2:D-E", "2:D-F", "2:D-G", "2:E-F", "2:E-G",
+                                    "2:F-G"}));
+}
+
+TEST_F(RoundRobin, EmptyAndSingletonPoolsAreSkipped) {
+  cat.poolCount = 4;
+  AddPlayer(cat, {"A", "", 1});
+  AddPlayer(cat, {"B", "", 1});
+  AddPlayer(cat, {"C", "", 3});
+  AddPlayer(cat, {"D", "", 4});
+  AddPlayer(cat, {"E", "", 4});
+  EXPECT_EQ(GenerateRoundRobin(1), 2);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-B", "4:D-E"}));
+}
+
+TEST_F(RoundRobin, PoolsIgnoreTheRunningFlagAnUndividedCategoryDoesNot) {
+  AddPlayer(cat, {"A", "", 1, 1});
+  AddPlayer(cat, {"OUT", "", 1, 0});
+  AddPlayer(cat, {"C", "", 1, 1});
+  cat.poolCount = 1;
+  EXPECT_EQ(GenerateRoundRobin(1), 3);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-OUT", "1:A-C", "1:OUT-C"}));
+
+  for (PlayerRecord* p : Players(cat)) p->pool = 0;
+  cat.poolCount = 0;
+  EXPECT_EQ(GenerateRoundRobin(1), 1);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"0:A-C"}));
+}
+
+TEST_F(RoundRobin, EveryPairOnce) {
+  for (int n : {0, 1, 2, 3, 17, 60}) {
+    SCOPED_TRACE(::testing::Message() << n << " players");
+    FreePlayers(cat);
+    AddPool(cat, 0, n);
+    const std::vector<PlayerRecord*> players = Players(cat);
+    EXPECT_EQ(GenerateRoundRobin(1), n * (n - 1) / 2);
+    std::set<std::pair<PlayerRecord*, PlayerRecord*>> seen;
+    for (MatchRecord* m : Matches(cat)) seen.insert({m->player1, m->player2});
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(n * (n - 1) / 2));
+    for (auto [a, b] : seen) {
+      const auto ia = std::find(players.begin(), players.end(), a);
+      const auto ib = std::find(players.begin(), players.end(), b);
+      EXPECT_LT(ia, ib);
+      EXPECT_NE(ib, players.end());
+    }
+  }
+}
+
+TEST_F(RoundRobin, ReplacesTheEarlierMatches) {
+  for (const char* n : {"A", "B", "C"}) AddPlayer(cat, {n});
+  EXPECT_EQ(GenerateRoundRobin(1), 3);
+  EXPECT_EQ(GenerateRoundRobin(1), 3);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"0:A-B", "0:A-C", "0:B-C"}));
+}
+
+TEST_F(RoundRobin, LastPoolNumberStillEndsTheLoop) {
+  cat.poolCount = 65535;
+  AddPlayer(cat, {"A", "", 65535});
+  AddPlayer(cat, {"B", "", 65535});
+  EXPECT_EQ(GenerateRoundRobin(1), 1);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"65535:A-B"}));
+}
+
+// Every allocation that can fail, the nodes of a pool's list as well as the
+// matches, stops the whole generation with one error and nothing kept.
+TEST_F(RoundRobin, FailedAllocationKeepsNothing) {
+  cat.poolCount = 3;
+  AddPool(cat, 1, 3);
+  AddPool(cat, 3, 4);
+  SetAllocationBudget(1000);
+  ASSERT_EQ(GenerateRoundRobin(1), 9);
+  const long needed = 1000 - AllocationBudget();
+  FreeMatches(cat);
+  for (long budget = 0; budget < needed; ++budget) {
+    SCOPED_TRACE(::testing::Message() << "budget " << budget << " of " << needed);
+    reportedErrors.clear();
+    SetAllocationBudget(budget);
+    EXPECT_EQ(GenerateRoundRobin(1), 0);
+    EXPECT_TRUE(Matches(cat).empty());
+    EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
+  }
+  EXPECT_EQ(Players(cat).size(), 7u);
+}
+
+TEST_F(RoundRobin, MoreThan65535MatchesAreRefused) {
+  // 362 players give 65341 matches; with pools of 20, 3 and 2 exactly 65535.
+  cat.poolCount = 5;
+  AddPool(cat, 1, 362);
+  AddPool(cat, 2, 20);
+  AddPool(cat, 3, 3);
+  AddPool(cat, 4, 2);
+  EXPECT_EQ(GenerateRoundRobin(1), 65535);
+  EXPECT_TRUE(reportedErrors.empty());
+
+  AddPool(cat, 5, 2);
+  EXPECT_EQ(GenerateRoundRobin(1), 0);
+  EXPECT_TRUE(Matches(cat).empty());
+  EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
+
+  reportedErrors.clear();
+  FreePlayers(cat);
+  cat.poolCount = 1;
+  AddPool(cat, 1, 363);
+  EXPECT_EQ(GenerateRoundRobin(1), 0);
+  EXPECT_TRUE(Matches(cat).empty());
+  EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
+}
+
+}  // namespace
+}  // namespace zav::core::testing
