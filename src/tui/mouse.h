@@ -23,6 +23,17 @@ struct MouseInfoRecord {
 extern MouseEventsRecord MouseEvents;
 extern MouseInfoRecord MouseInfo;
 
+// Puts the mouse in use when the terminal reports mouse events: saves the
+// driver's state, reads MouseInfo, records the type and version texts and
+// installs the event handler (movement and left press). False when the
+// mouse stays out of use.
+bool InitMouse();
+// Gives the driver back the state saved by InitMouse; the mouse is then
+// out of use.
+void ReleaseMouse();
+// Back to the state before start-up (tests).
+void ResetMouse();
+
 // Both act only while the mouse is in use; every screen balances them.
 void ShowMouse();
 void HideMouse();
