@@ -1,0 +1,126 @@
+#include "shell/splash.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "help/help.h"
+#include "platform/text.h"
+#include "tui/colour_scheme.h"
+#include "tui/detection.h"
+#include "tui/input_loop.h"
+#include "tui/mouse.h"
+#include "tui/screen_layer.h"
+
+namespace zav::shell {
+
+using namespace platform::literals;
+using namespace tui;
+
+namespace {
+
+// Three letters of 14 columns with 3 between them, from column 16.
+constexpr std::string_view kLogo[8] = {
+    "██████████████        ▄██▄        ██          ██"_cp,
+    "         ▄██▀        ██▀▀██       ██          ██"_cp,
+    "       ▄██▀         ██    ██       ██        ██ "_cp,
+    "     ▄██▀          ██      ██       ██      ██  "_cp,
+    "   ▄██▀            ██████████        ██    ██   "_cp,
+    " ▄██▀             ██        ██        ██  ██    "_cp,
+    "██▀              ██          ██        ████     "_cp,
+    "██████████████   ██          ██         ▀▀      "_cp,
+};
+
+constexpr auto kInitialising = "Initialisations en cours..."_cp;
+constexpr auto kProduct = "Zavelmatch"_cp;
+constexpr auto kVersion = "Version 1.20"_cp;
+constexpr auto kCredit = "Vormo Software - Belgique - 1996"_cp;
+constexpr auto kPressKey = " Pressez une touche... "_cp;
+// The maker's line replaces the message under it completely.
+static_assert(kCredit.size() >= kInitialising.size() + 1);
+
+void DrawFrame() {
+  auto edge = [](std::string_view left, std::string_view fill, std::string_view right) {
+    std::string s(" ");
+    s += left;
+    for (int i = 0; i < 76; ++i) s += fill;
+    s += right;
+    s += " ";
+    return s;
+  };
+  GoTo(0, 0);
+  WriteText(edge("╔"_cp, "═"_cp, "╗"_cp));
+  for (int r = 1; r <= 23; ++r) {
+    GoTo(0, r);
+    WriteText(edge("║"_cp, " ", "║"_cp));
+  }
+  GoTo(0, 24);
+  WriteText(edge("╚"_cp, "═"_cp, "╝"_cp));
+}
+
+void Write(int column, int row, std::string_view text) {
+  GoTo(column, row);
+  WriteText(text);
+}
+
+// The key hints as 14-line bitmaps (top row first); 16-line adapters get an
+// empty row above and below.
+constexpr std::uint8_t kHintCodes[6] = {223, 30, 24, 220, 31, 25};
+constexpr std::uint8_t kHintBitmaps[6][14] = {
+    {0x00, 0x00, 0x7E, 0x18, 0x3C, 0x7E, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x00, 0x00},
+    {0x00, 0x00, 0x18, 0x3C, 0x7E, 0x18, 0x18, 0x7E, 0x18, 0x7E, 0x18, 0x18, 0x00, 0x00},
+    {0x00, 0x00, 0x18, 0x3C, 0x7E, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x00, 0x00},
+    {0x00, 0x00, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x7E, 0x3C, 0x18, 0x7E, 0x00, 0x00},
+    {0x00, 0x00, 0x18, 0x18, 0x7E, 0x18, 0x7E, 0x18, 0x18, 0x7E, 0x3C, 0x18, 0x00, 0x00},
+    {0x00, 0x00, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x7E, 0x3C, 0x18, 0x00, 0x00},
+};
+
+}  // namespace
+
+void RunSplash(void (*prepare)()) {
+  const bool colour = InColour();
+  SetBackground(Pick(0, 3));
+  SetForeground(Pick(15, 14));
+  DrawFrame();
+  for (int r = 0; r < 8; ++r) Write(16, 7 + r, kLogo[r]);
+  SetForeground(Pick(7, 0));
+  Write(26, 18, kInitialising);
+
+  if (prepare != nullptr) prepare();
+
+  SetForeground(15);
+  Write(static_cast<int>(80 - kProduct.size()) / 2, 16, kProduct);
+  Write(34, 17, kVersion);
+  SetForeground(colour ? 0 : 7);
+  Write(25, 18, kCredit);
+  Write(53, 24, kPressKey);
+
+  FlushKeys();
+  while (true) {
+    InputEvent e = NextEvent(kPollScreenSaver);
+    if (e.kind != InputEvent::Kind::kKey) continue;
+    if (!e.extended) break;
+    if (e.code == scan::kF1)
+      help::RunHelp(0);
+    else if (e.code == scan::kCtrlF4)
+      help::RunDebugBox();
+    else
+      break;
+  }
+}
+
+void LoadKeyHintGlyphs(tui::VideoPair primary) {
+  int rows = 0;
+  if (primary.adapter == kAdapterEga)
+    rows = 14;
+  else if (primary.adapter == kAdapterMcga || primary.adapter == kAdapterVga || primary.adapter == kAdapterSvga)
+    rows = 16;
+  if (rows == 0) return;
+  for (int k = 0; k < 6; ++k) {
+    std::uint8_t glyph[16] = {};
+    for (int r = 0; r < 14; ++r) glyph[rows == 16 ? r + 1 : r] = kHintBitmaps[k][r];
+    LoadGlyphs(glyph, kHintCodes[k], 1, rows);
+  }
+}
+
+}  // namespace zav::shell

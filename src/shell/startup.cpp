@@ -1,0 +1,82 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+
+#include "core/category_table.h"
+#include "core/report.h"
+#include "shell/command_line.h"
+#include "shell/splash.h"
+#include "tui/colour_scheme.h"
+#include "tui/cursor_shape.h"
+#include "tui/detection.h"
+#include "tui/error_box.h"
+#include "tui/mouse.h"
+#include "tui/screen_layer.h"
+#include "tui/timers.h"
+
+namespace zav::shell {
+
+StartupSettings Startup;
+
+namespace {
+
+void ReportToErrorBox(std::uint16_t code) { tui::ErrorBox(code); }
+
+// Runs behind the splash's "Initialisations en cours...".
+void PrepareServices() {
+  // The options file is not read yet: its defaults stand.
+  if (Startup.mouseOption && !tui::InitMouse()) Startup.mouseOption = false;
+  if (tui::TimerState.autosaveDelay != 0 || tui::TimerState.screenSaverDelay != 0) tui::PrepareTimers();
+}
+
+void Shutdown(void (*releaseDisplay)()) {
+  if (tui::TimerState.autosaveDelay != 0 || tui::TimerState.screenSaverDelay != 0) tui::ReleaseTimers();
+  if (Startup.mouseOption) tui::ReleaseMouse();
+  core::ResetCategoryTable();
+  tui::ReleaseKeyboardHook();
+  tui::RestoreVideoMode();
+  if (releaseDisplay != nullptr) releaseDisplay();
+  std::fputs("Vormo vous salue bien bas...\n\n", stdout);
+  std::fflush(stdout);
+  tui::SetCursorShape(Startup.cursorStart, Startup.cursorEnd);
+}
+
+}  // namespace
+
+int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
+  // Ctrl-C and Ctrl-Break never reach the program (the terminal delivers
+  // them as bytes the key decoder drops); every key stroke restarts the
+  // screen-saver delay.
+  tui::InstallKeyboardHook();
+
+  std::uint8_t status = 0;
+  tui::ScreenInit(status);  // a display the mode does not fit is set anyway
+
+  tui::Detected = {};
+  tui::Detected.machine = tui::MachineText(tui::DetectMachine());
+  tui::VideoPair primary, secondary;
+  bool detected = tui::DetectVideo(primary, secondary);
+  if (detected) {
+    tui::Detected.adapter = tui::AdapterText(primary.adapter);
+    tui::Detected.display = tui::DisplayText(primary.display);
+  }
+  Startup.commandLineFlags = ReadCommandLine(argc, argv);
+  tui::ColourScheme = SchemeWithSwitches(tui::SchemeFromDetection(detected, primary), Startup.commandLineFlags);
+
+  tui::SetVideoMode(tui::InColour() ? 3 : 7);
+  tui::GetBiosCursorShape(Startup.cursorStart, Startup.cursorEnd);
+  tui::StartupCursorShape = {Startup.cursorStart, Startup.cursorEnd};
+  tui::HideCursor();
+
+  // Allocation failures yield null and are reported as error 1001.
+  core::SetErrorReporter(ReportToErrorBox);
+  core::ResetCategoryTable();
+
+  RunSplash(PrepareServices);
+  LoadKeyHintGlyphs(primary);
+
+  Shutdown(releaseDisplay);
+  return 0;
+}
+
+}  // namespace zav::shell

@@ -1,0 +1,63 @@
+# Shared by the end-to-end tests: the real binary in a detached tmux
+# session of a fixed size, on a private tmux server.
+set -euo pipefail
+ZAV_BIN="${ZAV_BIN:?ZAV_BIN must name the zav binary}"
+E2E_SOCKET="zav-e2e-$$-$RANDOM"
+E2E_DIR="$(mktemp -d)"
+cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen ---" >&2
+  screen_text >&2 || true
+  exit 1
+}
+
+# start_shell COLUMNS ROWS: a shell in the session, in a scratch directory.
+start_shell() {
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$1" -y "$2" \
+    "env -i HOME=$E2E_DIR PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
+  tmux -L "$E2E_SOCKET" set-option -g status off >/dev/null
+  tmux -L "$E2E_SOCKET" resize-window -t e2e -x "$1" -y "$2" 2>/dev/null || true
+  type_line "cd $E2E_DIR && PS1='$ '"
+}
+
+type_line() { tmux -L "$E2E_SOCKET" send-keys -t e2e -l "$1"; tmux -L "$E2E_SOCKET" send-keys -t e2e Enter; }
+keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
+screen_text() { tmux -L "$E2E_SOCKET" capture-pane -t e2e -p; }
+screen_ansi() { tmux -L "$E2E_SOCKET" capture-pane -t e2e -p -e; }
+
+# wait_for TEXT [SECONDS]: until the screen shows TEXT.
+wait_for() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while ! screen_text | grep -qF -- "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "never saw: $1"
+    sleep 0.1
+  done
+}
+
+# wait_gone TEXT [SECONDS]: until the screen no longer shows TEXT.
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while screen_text | grep -qF -- "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "still showing: $1"
+    sleep 0.1
+  done
+}
+
+# start_zav ARGS...: runs zav from the shell, then prints its exit code.
+start_zav() { type_line "$ZAV_BIN $* ; echo EXIT=\$?"; }
+
+# The process id of the running zav.
+zav_pid() { pgrep -n -f "^$ZAV_BIN" ; }
+
+# click COLUMN ROW: an SGR mouse press and release at a 0-based cell.
+click() {
+  local c=$(($1 + 1)) r=$(($2 + 1))
+  tmux -L "$E2E_SOCKET" send-keys -t e2e -l $'\e'"[<0;$c;${r}M"
+  tmux -L "$E2E_SOCKET" send-keys -t e2e -l $'\e'"[<0;$c;${r}m"
+}
