@@ -17,10 +17,14 @@ void RunScreenSaver() {
   SetForeground(0);
   ClearWindow();
 
-  // Sleeps until a key stroke or mouse event has zeroed the idle counter;
-  // the serial tells even when ticks have moved the counter on since.
+  // Sleeps until a key stroke or mouse event has zeroed the idle counter.
+  // The platform hands ticks out lazily, so the counter may have moved on
+  // from 0 by the time it is looked at: an idle counter below the threshold
+  // (activity since the saver fell due, perhaps in the very wake that made
+  // it due) or a new activity serial is what ends the wait.
   const std::uint32_t before = ActivitySerial();
-  while (ActivitySerial() == before) platform::WaitForInput();
+  while (ActivitySerial() == before && TimerState.idleCounter >= TimerState.screenSaverThreshold)
+    platform::WaitForInput();
 
   // A save that fell due while the screen was black is dropped.
   TimerState.autosaveCounter = 0;

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/script_console.h"
 
 namespace zav::testing {
 
@@ -25,7 +26,7 @@ class BurstConsole : public platform::Console {
   void Present() override {}
   void Poll() override {}
   void Wait(std::int64_t) override {
-    if (bursts.empty()) return;
+    if (bursts.empty()) throw platform::ScriptExhausted("no input left");
     Burst b = bursts.front();
     bursts.pop_front();
     now_ += static_cast<std::uint64_t>(b.ticks);

@@ -7,6 +7,7 @@
 
 #include "platform/mouse_driver.h"
 #include "support/screen_fixture.h"
+#include "tui/burst_console.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
@@ -154,6 +155,18 @@ TEST_F(ScreenSaverTest, AutosaveDueWhileBlackIsDroppedAndTheNextComesAWholeDelay
     runs.push_back(gAutosaveRuns);
   }
   EXPECT_EQ(runs, (std::vector<int>{0, 0, 0, 0, 1}));
+}
+
+TEST_F(ScreenSaverTest, KeyInTheWakeThatMadeItDueEndsItAtOnce) {
+  // The sleep reaches the threshold and a key arrives in the same wake.
+  testing::BurstConsole burst;
+  platform::InstallConsole(&burst);
+  Prepare(15, 3);
+  burst.bursts.push_back({3300, testing::BurstConsole::Kind::kKey, 'a'});
+  EXPECT_EQ(NextEvent(kPollAll).code, 'a');
+  EXPECT_FALSE(TimerState.screenSaverDue);
+  platform::InstallConsole(&script());
+  ExpectRestored();
 }
 
 TEST_F(ScreenSaverTest, WaitSleepsUntilActivity) {
