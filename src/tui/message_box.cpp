@@ -1,0 +1,38 @@
+#include "tui/message_box.h"
+
+#include "platform/text.h"
+#include "tui/colour_scheme.h"
+#include "tui/message_texts.h"
+#include "tui/modal_box.h"
+
+namespace zav::tui {
+namespace {
+
+using namespace zav::platform::literals;
+
+constexpr BoxButton kYesNoButtons[] = {
+    {28, "<       >"_cp, 29, " (O)ui "_cp, 'O', 24, true},
+    {43, "<       >"_cp, 44, " (N)on "_cp, 'N', 49, false},
+};
+constexpr BoxButton kOkButton[] = {
+    {34, "<          >"_cp, 35, "   (O)K   "_cp, 'O', 24, true},
+};
+
+}  // namespace
+
+bool MessageBox(int number) {
+  const MessageEntry& entry = FindMessage(number);
+  const bool yesNo = entry.buttons == MessageButtons::kYesNo;
+  BoxContent box{};
+  box.colours = {Pick(0, 14), Pick(7, 5), 15, Pick(7, 5), 15, Pick(7, 5), 15, Pick(0, 2)};
+  box.title = entry.title;
+  box.titleColumn = entry.titleColumn;
+  box.line1 = entry.line1;
+  box.line2 = entry.line2;
+  box.buttons = yesNo ? kYesNoButtons : kOkButton;
+  box.buttonCount = yesNo ? 2 : 1;
+  box.statusNumber = yesNo ? 901 : 902;
+  return RunModalBox(box);
+}
+
+}  // namespace zav::tui
