@@ -1,0 +1,98 @@
+#include "shell/category_list.h"
+
+#include <string>
+
+#include "core/category_table.h"
+#include "platform/text.h"
+#include "tui/colour_scheme.h"
+#include "tui/screen_layer.h"
+
+namespace zav::shell {
+
+using namespace platform::literals;
+using namespace tui;
+
+namespace {
+
+constexpr int kLeft = 44;        // the box spans columns 44 to 78
+constexpr int kNameColumn = 51;
+constexpr int kSituationColumn = 72;
+constexpr std::uint8_t kTitlesForeground = 15;
+
+constexpr auto kUnusedRow = "....................     "_cp;
+constexpr auto kBoxTitle = " Catégories "_cp;
+constexpr auto kHeader = "N°                      Sit."_cp;
+static_assert(kUnusedRow.size() == 25);
+static_assert(kHeader.size() == 28);
+
+std::string Edge(std::string_view left, std::string_view fill, std::string_view right) {
+  std::string s(" ");
+  s += left;
+  for (int i = 0; i < 31; ++i) s += fill;
+  s += right;
+  s += " ";
+  return s;
+}
+
+void Write(int column, int row, std::string_view text) {
+  GoTo(column, row);
+  WriteText(text);
+}
+
+void SetBoxColours() {
+  SetBackground(CategoryBoxBackground());
+  SetForeground(CategoryBoxForeground());
+}
+
+}  // namespace
+
+std::uint8_t CategoryBoxBackground() { return Pick(7, 1); }
+std::uint8_t CategoryBoxForeground() { return Pick(0, 14); }
+
+std::string_view SituationColumnText(core::Situation situation) {
+  switch (situation) {
+    case 1: return " 1/1";
+    case 2: return " 1/2";
+    case 4: return " 1/4";
+    case 8: return " 1/8";
+    case 16: return "1/16";
+    case 32: return "1/32";
+    case 64: return "1/64";
+    case core::kFinished: return "Fini";
+    case core::kPools: return "Elim";
+    default: return "    ";  // never stored
+  }
+}
+
+void DrawCategoryBox() {
+  SetBoxColours();
+  Write(kLeft, 1, Edge("╔"_cp, "═"_cp, "╗"_cp));
+  const std::string inner = Edge("║"_cp, " ", "║"_cp);
+  Write(kLeft, 2, inner);
+  constexpr auto kDotted = " ║     ....................      ║ "_cp;
+  static_assert(kDotted.size() == 35);
+  for (int n = 1; n <= core::kCategoryCount; ++n) {
+    Write(kLeft, CategoryRow(n), kDotted);
+    GoTo(48, CategoryRow(n));
+    WriteNumber(n, 2);
+  }
+  Write(kLeft, 23, Edge("╚"_cp, "═"_cp, "╝"_cp));
+  SetForeground(kTitlesForeground);
+  Write(55, 1, kBoxTitle);
+  Write(48, 2, kHeader);
+}
+
+void DrawCategoryRow(int category) {
+  const core::CategoryRecord& c = core::Category(category);
+  const int row = CategoryRow(category);
+  SetBoxColours();
+  if (!core::InUse(c)) {
+    Write(kNameColumn, row, kUnusedRow);
+    return;
+  }
+  Write(kNameColumn, row, std::string(25, ' '));
+  Write(kNameColumn, row, c.name.view());
+  Write(kSituationColumn, row, SituationColumnText(c.situation));
+}
+
+}  // namespace zav::shell

@@ -1,0 +1,11 @@
+// The main menu: the nine commands beside the list of the 20 categories;
+// the program's outermost loop.
+#pragma once
+
+namespace zav::shell {
+
+// Draws the menu and runs it until the user confirms leaving. Entered and
+// left with the mouse cursor hidden.
+void RunMainMenu();
+
+}  // namespace zav::shell

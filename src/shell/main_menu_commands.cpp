@@ -1,0 +1,65 @@
+#include "shell/main_menu_commands.h"
+
+#include "core/category_table.h"
+#include "shell/category_chooser.h"
+#include "shell/category_list.h"
+#include "tui/message_box.h"
+
+namespace zav::shell {
+
+void CreationCommand() {
+  const int slot = ChooseCategory(kChooseUnused);
+  if (slot == 0) return;
+  // Next: the parameters dialog in creation mode, then DrawCategoryRow(slot)
+  // when it was accepted.
+}
+
+void DestructionCommand() {
+  const int category = ChooseCategory(kChooseInUse);
+  if (category == 0) return;
+  // Next: the deletion, then DrawCategoryRow(category) when confirmed.
+}
+
+void ParametersCommand() {
+  const int category = ChooseCategory(kChooseInUse);
+  if (category == 0) return;
+  // Next: the parameters dialog in change mode, then DrawCategoryRow
+  // (category) when it was accepted.
+}
+
+void ManagementCommand() {
+  const int category = ChooseCategory(kChooseInUse);
+  if (category == 0) return;
+  // Next: the category's management menu, then DrawCategoryRow(category).
+}
+
+void PrintingCommand() {
+  const int category = ChooseCategory(kChooseInUse);
+  if (category == 0) return;
+  // A final whose match is played but not yet moved on has no report of its
+  // own in the print file.
+  const core::CategoryRecord& c = core::Category(category);
+  if (c.situation == 1 && c.unplayedCount == 0 && !tui::MessageBox(1401)) return;
+  PrintCategoryResults(category);
+}
+
+void SaveCommand() { ManualSave(); }
+
+void RestoreCommand() {
+  if (tui::MessageBox(601)) RestoreSituation();
+  for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
+}
+
+void OptionsCommand() { OptionsDialog(); }
+
+bool QuitCommand() {
+  if (tui::MessageBox(1001)) ManualSave();
+  return tui::MessageBox(1000);
+}
+
+void ManualSave() {}
+void RestoreSituation() {}
+void PrintCategoryResults(int) {}
+void OptionsDialog() {}
+
+}  // namespace zav::shell

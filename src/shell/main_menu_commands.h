@@ -1,0 +1,26 @@
+// What each command of the main menu does once chosen. Each is a modal
+// screen or a chain of them, called with the mouse cursor hidden and
+// returning with it hidden.
+#pragma once
+
+namespace zav::shell {
+
+void CreationCommand();
+void DestructionCommand();
+void ParametersCommand();
+void ManagementCommand();
+void PrintingCommand();
+void SaveCommand();
+void RestoreCommand();
+void OptionsCommand();
+// True when the user confirms leaving the program.
+bool QuitCommand();
+
+// Stand-ins for the operations the commands lead to that the program does
+// not have yet; each does nothing until its screen or file code exists.
+void ManualSave();                   // the save of the whole situation
+void RestoreSituation();             // the restore from the save files
+void PrintCategoryResults(int category);  // print index, preview and printing
+void OptionsDialog();
+
+}  // namespace zav::shell
