@@ -55,10 +55,10 @@ constexpr MessageEntry kMessages[] = {
 
 constexpr MessageEntry kWarning = {0, " Avertissement "_cp, 32, {}, {}, MessageButtons::kOk};
 
-// Everything stays inside the frame (columns 13 to 66): titles on the top
-// border, lines from column 16 up to the right border at column 65.
+// Everything stays inside the frame: titles on the top border between its
+// corners (columns 15 to 64), lines from column 16 up to the right border.
 consteval bool FitsTheFrame(const MessageEntry& e) {
-  return e.titleColumn >= 13 && e.titleColumn + e.title.size() <= 67 && e.line1.size() <= 49 && e.line2.size() <= 49;
+  return e.titleColumn >= 15 && e.titleColumn + e.title.size() <= 65 && e.line1.size() <= 49 && e.line2.size() <= 49;
 }
 consteval bool AllFitTheFrame() {
   for (const MessageEntry& e : kMessages)

@@ -1,0 +1,17 @@
+// The error table: for each code its line 1 (the code and what it means)
+// and line 2 (an explanation); codes without an entry get a generic pair.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zav::tui {
+
+struct ErrorLines {
+  std::string line1;
+  std::string_view line2;
+};
+
+ErrorLines ErrorText(std::uint16_t code);
+
+}  // namespace zav::tui
