@@ -5,6 +5,7 @@
 #include "core/category_table.h"
 #include "core/report.h"
 #include "shell/command_line.h"
+#include "shell/main_menu.h"
 #include "shell/splash.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
@@ -74,6 +75,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
 
   RunSplash(PrepareServices);
   LoadKeyHintGlyphs(primary);
+  RunMainMenu();
 
   Shutdown(releaseDisplay);
   return 0;
