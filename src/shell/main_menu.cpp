@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
