@@ -9,6 +9,7 @@
 #include "support/screen_fixture.h"
 #include "tui/burst_console.h"
 #include "tui/input_loop.h"
+#include "tui/message_box.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
 #include "tui/timers.h"
@@ -100,6 +101,25 @@ TEST_F(ScreenSaverTest, BlanksAfterTheDelayInEveryLoopThatPollsIt) {
     EXPECT_FALSE(TimerState.screenSaverDue);
     EXPECT_TRUE(script().ScriptEmpty());
   }
+}
+
+TEST_F(ScreenSaverTest, BlanksWhileAMessageBoxWaitsAndTheKeyAnswersIt) {
+  Prepare(15, 3);
+  std::string withBox;
+  script()
+      .Pass(3239)
+      .Then([&] {
+        EXPECT_FALSE(Black());
+        withBox = testing::FullDump();
+      })
+      .Pass(1)
+      .Then([&] { EXPECT_TRUE(Black()); })
+      .Then([&] {})  // a wait that is not activity leaves it black
+      .Then([&] { EXPECT_TRUE(Black()); })
+      .Key('O', 0x18);
+  EXPECT_TRUE(MessageBox(201));
+  EXPECT_NE(withBox, before_);
+  EXPECT_EQ(testing::FullDump(), before_);
 }
 
 TEST_F(ScreenSaverTest, NotPolledOrOffItNeverBlanks) {
