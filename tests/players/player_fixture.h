@@ -1,0 +1,121 @@
+// Shared by the player dialog and management menu tests: an empty
+// tournament, the mouse in use, the scheme chosen, reported errors
+// recorded, players made to measure and the keys the scripts use.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/allocation.h"
+#include "core/category_table.h"
+#include "core/match_list.h"
+#include "core/player_list.h"
+#include "core/report.h"
+#include "platform/script_console.h"
+#include "platform/text.h"
+#include "support/screen_fixture.h"
+#include "tui/colour_scheme.h"
+#include "tui/mouse.h"
+#include "tui/status_texts.h"
+#include "tui/timers.h"
+
+namespace zav::players::testing {
+
+inline std::vector<std::uint16_t> reportedErrors;
+inline void RecordError(std::uint16_t code) { reportedErrors.push_back(code); }
+
+// UTF-8 as the code page 437 bytes the records hold.
+inline std::string Cp437(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();)
+    out += static_cast<char>(platform::UnicodeToCp437(platform::DecodeUtf8(utf8.data(), utf8.size(), i)));
+  return out;
+}
+
+// Extended scan codes.
+namespace key {
+inline constexpr std::uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B,
+                              kRight = 0x4D, kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kCtrlEnd = 0x75,
+                              kCtrlPgDn = 0x76, kCtrlHome = 0x77, kCtrlPgUp = 0x84;
+}
+
+class PlayerScreenTest : public zav::testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    UseScheme(true);
+  }
+  void TearDown() override {
+    core::SetErrorReporter(nullptr);
+    core::SetAllocationBudget(-1);
+    core::ResetCategoryTable();
+    tui::ColourScheme = tui::kColourScheme;
+    tui::ResetTimers();
+    tui::ResetMouse();
+    ScreenTest::TearDown();
+  }
+  void UseScheme(bool colours) {
+    StartScreen(colours);
+    tui::ColourScheme = colours ? tui::kColourScheme : tui::kMonochromeScheme;
+    tui::ResetTimers();
+    tui::ResetMouse();
+    ASSERT_TRUE(tui::InitMouse());
+    core::ResetCategoryTable();
+    core::SetAllocationBudget(-1);
+    reportedErrors.clear();
+    core::SetErrorReporter(RecordError);
+  }
+
+  // A category in use, without players.
+  core::CategoryRecord& UseCategory(int n, std::string_view name, core::Situation situation) {
+    core::CategoryRecord& c = core::Category(n);
+    c.name.assign(name);
+    c.situation = situation;
+    return c;
+  }
+  // Appends a player and counts him, as registration would.
+  core::PlayerRecord* AddPlayer(core::CategoryRecord& c, std::string_view last, std::string_view first,
+                                bool inRunning = true) {
+    auto* p = core::NewRecord<core::PlayerRecord>();
+    p->lastName.assign(last);
+    p->firstName.assign(first);
+    p->inRunning = inRunning ? 1 : 0;
+    core::AppendPlayer(c, p);
+    ++c.registeredCount;
+    if (inRunning) ++c.inRunningCount;
+    return p;
+  }
+  // Appends a match and counts it; played matches get a first set.
+  core::MatchRecord* AddMatch(core::CategoryRecord& c, core::PlayerRecord* a, core::PlayerRecord* b,
+                              bool played) {
+    auto* m = core::NewRecord<core::MatchRecord>();
+    m->player1 = a;
+    m->player2 = b;
+    if (played) m->setScores[0] = {21, 15};
+    core::AppendMatch(c, m);
+    ++c.matchCount;
+    if (!played) ++c.unplayedCount;
+    return m;
+  }
+
+  platform::ScriptConsole& Ext(std::uint8_t scan) { return script().Key(0, scan); }
+  platform::ScriptConsole& Enter() { return script().Key(13, 0x1C); }
+  platform::ScriptConsole& Esc() { return script().Key(27, 0x01); }
+  platform::ScriptConsole& Type(std::string_view utf8) { return script().Text(utf8); }
+
+  // The bytes of a screen row.
+  std::string Bytes(int column, int row, int length) {
+    std::string s;
+    for (int i = 0; i < length; ++i) s += static_cast<char>(script().CharAt(column + i, row));
+    return s;
+  }
+  std::string StatusLine() { return Bytes(0, 24, tui::kStatusWidth); }
+  std::string Title() { return Bytes(26, 0, tui::kTitleWidth); }
+  static std::string StatusOf(int n) { return std::string(tui::StatusText(n)); }
+  static std::string TitleOf(int n) { return std::string(tui::TitleText(n)); }
+};
+
+}  // namespace zav::players::testing
