@@ -153,8 +153,8 @@ int EscDelayFromEnvironment() {
   return v > 10000 ? 10000 : static_cast<int>(v);
 }
 
-std::int64_t Since(Clock::time_point t) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+std::int64_t MicrosecondsSince(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count();
 }
 
 // Pair numbers: pair 0 is white on black (assumed as the default colours,
@@ -188,6 +188,18 @@ bool TerminalConsole::Start() {
     return false;
   }
   set_term(screen_);
+  mouse_ = TerminalHasMouse();
+  // CAN first: it ends any sequence a signal cut in the middle of.
+  gResetLength = 0;
+  AppendReset("\x18");
+  if (mouse_) AppendReset(kMouseOff);
+  AppendReset(TerminfoString("sgr0"));
+  AppendReset(TerminfoString("cnorm"));
+  std::string leave = TerminfoString("rmcup");
+  AppendReset(leave.empty() ? "\r\n" : leave);
+
+  gActive = 1;  // from here on a signal gives the terminal back
+
   raw();
   noecho();
   nonl();
@@ -207,7 +219,6 @@ bool TerminalConsole::Start() {
 
   SetUpColours();
   ReadSize();
-  mouse_ = TerminalHasMouse();
   escDelayMs_ = EscDelayFromEnvironment();
   decoder_ = KeyDecoder();
   decoder_.SetLatin1Fallback(!utf8_);
@@ -216,20 +227,10 @@ bool TerminalConsole::Start() {
     if (!s.empty()) decoder_.AddSequence(s, k.key);
   }
 
-  // CAN first: it ends any sequence a signal cut in the middle of.
-  gResetLength = 0;
-  AppendReset("\x18");
-  if (mouse_) AppendReset(kMouseOff);
-  AppendReset(TerminfoString("sgr0"));
-  AppendReset(TerminfoString("cnorm"));
-  std::string leave = TerminfoString("rmcup");
-  AppendReset(leave.empty() ? "\r\n" : leave);
-
   started_ = true;
   redrawAll_ = true;
   noticeShown_ = false;
   shown_.clear();
-  gActive = 1;
   erase();
   refresh();
   if (mouse_) WriteAll(STDOUT_FILENO, kMouseOn, sizeof kMouseOn - 1);
@@ -447,8 +448,8 @@ void TerminalConsole::Wait(std::int64_t timeoutTicks) {
   if (!started_) return;
   int ms = MillisecondsToTick(timeoutTicks);
   if (decoder_.Pending()) {
-    std::int64_t left = escDelayMs_ - Since(lastByte_);
-    int escMs = left < 0 ? 0 : static_cast<int>(left);
+    std::int64_t left = std::int64_t{escDelayMs_} * 1000 - MicrosecondsSince(lastByte_);
+    int escMs = left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
     if (ms < 0 || escMs < ms) ms = escMs;
   }
   TakeInput(ms);
@@ -462,7 +463,7 @@ void TerminalConsole::TakeInput(int timeoutMs) {
     if (fds[1].revents & POLLIN) HandleWake();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadTerminal();
   }
-  if (decoder_.Pending() && Since(lastByte_) >= escDelayMs_) decoder_.Expire();
+  if (decoder_.Pending() && MicrosecondsSince(lastByte_) >= std::int64_t{escDelayMs_} * 1000) decoder_.Expire();
   Deliver();
 }
 
