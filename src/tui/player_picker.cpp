@@ -1,0 +1,70 @@
+#include "tui/player_picker.h"
+
+#include <string>
+
+#include "tui/pick_list.h"
+#include "tui/screen_layer.h"
+
+namespace zav::tui {
+
+namespace {
+
+constexpr int kNameColumn = 44;
+constexpr int kFirstNameOffset = 16;
+
+const core::PlayerRecord* AsPlayer(PickItem item) { return static_cast<const core::PlayerRecord*>(item); }
+
+void Choose(PickList& list, PickItem item) {
+  list.result = item;
+  list.done = true;
+}
+
+}  // namespace
+
+void DrawPlayerLine(int column, int row, const core::PlayerRecord* player) {
+  GoTo(column, row);
+  if (player == nullptr) {
+    WriteText(kPlayerPlaceholder);
+    return;
+  }
+  WriteText(std::string(kPlayerLineWidth, ' '));
+  GoTo(column, row);
+  WriteText(player->lastName.view());
+  GoTo(column + kFirstNameOffset, row);
+  WriteText(player->firstName.view());
+}
+
+core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
+  // Opening on an empty list would leave no current player.
+  if (category.registeredCount == 0 || category.firstPlayer == nullptr) return nullptr;
+
+  PickList list;
+  list.config = {.visibleLines = 21,
+                 .topRow = 2,
+                 .barColumn = 43,
+                 .barWidth = 33,
+                 .scrollBarColumn = 77,
+                 .listLeft = 42,
+                 .listRight = 76,
+                 .tabMoves = true,
+                 .helpKeys = true,
+                 .helpTopic = 1091,
+                 .statusLine = 400,
+                 .title = 400,
+                 .colours = StandardPickColours()};
+  list.on.first = [&category]() -> PickItem { return category.firstPlayer; };
+  list.on.last = [&category]() -> PickItem { return category.lastPlayer; };
+  list.on.next = [](PickItem item) -> PickItem { return AsPlayer(item)->next; };
+  list.on.previous = [](PickItem item) -> PickItem { return AsPlayer(item)->prev; };
+  list.on.drawLine = [](int row, PickItem item) { DrawPlayerLine(kNameColumn, row, AsPlayer(item)); };
+  list.on.enter = [](PickList& l) { Choose(l, CurrentItem(l)); };
+  list.on.click = [](PickList& l, int row) { Choose(l, LineItem(l, row)); };
+  list.on.escape = [](PickList& l) { Choose(l, nullptr); };
+  // The panel under the picker already shows the first players: nothing
+  // is drawn at opening but the bar.
+
+  // The records are the category's own; the list only hands them back.
+  return const_cast<core::PlayerRecord*>(AsPlayer(RunPickList(list, category.registeredCount)));
+}
+
+}  // namespace zav::tui
