@@ -29,6 +29,7 @@ void MouseDriverEvent(std::uint16_t conditionMask, std::uint16_t buttons, int co
   if (!MouseDriver.present) return;
   MouseDriver.column = column;
   MouseDriver.row = row;
+  MouseDriver.positionKnown = true;
   if (MouseDriver.handler != nullptr && (conditionMask & MouseDriver.eventMask) != 0)
     MouseDriver.handler(conditionMask, buttons, static_cast<std::uint16_t>(column * 8),
                         static_cast<std::uint16_t>(row * 8));

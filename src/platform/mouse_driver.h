@@ -17,6 +17,7 @@ struct MouseDriverState {
   int hideCount = 1;      // the cursor shows while this is 0
   int column = 0;         // last position, in cells
   int row = 0;
+  bool positionKnown = false;  // a terminal tells where the pointer is only when it moves
   std::uint16_t eventMask = 0;
   MouseHandler handler = nullptr;
 };

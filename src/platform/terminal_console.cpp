@@ -355,7 +355,7 @@ void TerminalConsole::Present() {
     if (const std::uint8_t* bitmap = LoadedGlyph(code))
       if (char32_t hint = KeyHintGlyph(bitmap)) glyphs[code] = hint;
   }
-  const bool overlay = MouseDriver.present && MouseDriver.hideCount == 0;
+  const bool overlay = MouseDriver.present && MouseDriver.positionKnown && MouseDriver.hideCount == 0;
   for (int row = 0; row < needRows; ++row)
     for (int column = 0; column < needColumns; ++column) {
       const std::uint8_t* cell = &VideoBuffer[(row * needColumns + column) * 2];

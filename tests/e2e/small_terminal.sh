@@ -12,5 +12,7 @@ tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
 wait_for "Zavelmatch"
 wait_for "Pressez une touche..."
 keys Enter
+wait_for "MENU PRINCIPAL"
+quit_zav
 wait_for "EXIT=0"
 echo "small terminal: ok"

@@ -12,7 +12,8 @@ screen_text | grep -qF "██████████████" || fail "no 
 # Colour scheme: cyan background (PC colour 3).
 screen_ansi | grep -qE $'\e\\[[0-9;]*(46|48;5;6)m' || fail "colour scheme not cyan"
 keys x
-wait_for "Vormo vous salue bien bas..."
+wait_for "MENU PRINCIPAL"
+quit_zav
 wait_for "EXIT=0"
 # The farewell line is followed by an empty line, then the shell's output.
 screen_text | grep -A1 -F "Vormo vous salue bien bas..." | sed -n 2p | grep -qx '' || fail "no empty line after the farewell"
@@ -22,5 +23,8 @@ start_zav /mono
 wait_for "Zavelmatch"
 screen_ansi | grep -qE $'\e\\[[0-9;]*(46|48;5;6)m' && fail "monochrome scheme shows cyan"
 keys Escape
+wait_for "MENU PRINCIPAL"
+screen_ansi | grep -qE $'\e\\[[0-9;]*(46|48;5;6)m' && fail "monochrome main menu shows cyan"
+quit_zav
 wait_for "EXIT=0"
 echo "splash: ok"

@@ -61,3 +61,14 @@ click() {
   tmux -L "$E2E_SOCKET" send-keys -t e2e -l $'\e'"[<0;$c;${r}M"
   tmux -L "$E2E_SOCKET" send-keys -t e2e -l $'\e'"[<0;$c;${r}m"
 }
+
+# quit_zav: from the main menu, "Q" runs "Quitter"; no to the save, yes to
+# the confirmation; the program then says goodbye.
+quit_zav() {
+  keys q
+  wait_for "voulez-vous sauver la situation sur disque ?"
+  keys n
+  wait_for "Désirez-vous quitter ce magnifique programme ?"
+  keys o
+  wait_for "Vormo vous salue bien bas..."
+}
