@@ -1,0 +1,403 @@
+#include "shell/management_menu.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/category_table.h"
+#include "core/player_list.h"
+#include "help/help.h"
+#include "platform/text.h"
+#include "players/player_dialog.h"
+#include "shell/management_entries.h"
+#include "tui/colour_scheme.h"
+#include "tui/input_loop.h"
+#include "tui/mouse.h"
+#include "tui/player_picker.h"
+#include "tui/screen_layer.h"
+#include "tui/status_line.h"
+
+namespace zav::shell {
+namespace {
+
+using namespace zav::platform::literals;
+using tui::InputEvent;
+
+constexpr int kTitle = 4;
+constexpr int kStatusBase = 400;
+constexpr int kHelpTopic = 958;
+constexpr int kEntryCount = 9;
+constexpr int kReturnEntry = 9;
+
+// The menu box: column 0, rows 10 to 20, entries on rows 11 to 19.
+constexpr int kMenuTop = 10;
+constexpr int kBarColumn = 3, kBarWidth = 28;
+constexpr int kEntryTextWidth = 28;
+
+// The player panel: column 40, rows 1 to 23; names from column 44.
+constexpr int kPanelColumn = 40, kPanelTop = 1, kPanelBottom = 23;
+constexpr int kNameColumn = 44;
+constexpr int kScrollColumn = 77;
+
+struct Palette {
+  std::uint8_t menuBackground, menuForeground;
+  std::uint8_t barBackground, barForeground;
+  std::uint8_t valueForeground;
+  std::uint8_t panelBackground, panelForeground;
+};
+
+struct MenuState {
+  int category = 1;
+  int entry = 1;
+  bool done = false;
+  Palette colours{};
+};
+
+MenuState menu;
+
+Palette ChoosePalette() {
+  return {tui::Pick(7, 3), tui::Pick(0, 14), tui::Pick(0, 4), 15, tui::Pick(15, 11), tui::Pick(7, 1), tui::Pick(0, 14)};
+}
+
+core::CategoryRecord& Current() { return core::Category(menu.category); }
+
+void SetColours(std::uint8_t background, std::uint8_t foreground) {
+  tui::SetBackground(background);
+  tui::SetForeground(foreground);
+}
+
+void WriteAt(int column, int row, std::string_view text) {
+  tui::GoTo(column, row);
+  tui::WriteText(text);
+}
+
+std::string Repeat(std::string_view piece, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += piece;
+  return s;
+}
+
+// ---- entries -------------------------------------------------------------
+
+bool HasPlayers(const core::CategoryRecord& c) { return c.registeredCount > 0; }
+bool HasPlayersNotFinished(const core::CategoryRecord& c) {
+  return c.registeredCount > 0 && c.situation != core::kFinished;
+}
+bool HasMatches(const core::CategoryRecord& c) { return c.matchCount > 0; }
+bool HasMatchesNotFinished(const core::CategoryRecord& c) {
+  return c.matchCount > 0 && c.situation != core::kFinished;
+}
+
+void RegisterEntry() {
+  if (!players::RegisterPlayer(menu.category)) return;
+  DrawPlayerPanel();
+  ShowCategoryInfo(12);
+}
+
+void DeleteEntry() {
+  core::PlayerRecord* player = PickPlayer(menu.category);
+  if (player == nullptr || !players::DeletePlayer(menu.category, player)) return;
+  DrawPlayerPanel();
+  ShowCategoryInfo(60);
+}
+
+void ModifyEntry() {
+  core::PlayerRecord* player = PickPlayer(menu.category);
+  if (player == nullptr || !players::ModifyPlayer(player)) return;
+  core::SortPlayersByName(Current());
+  DrawPlayerPanel();
+}
+
+void RankingEntry() { ShowCategoryRanking(menu.category); }
+
+void DivisionEntry() {
+  DivideCategoryIntoPools(menu.category);
+  ShowCategoryInfo(112);
+}
+
+void CreationEntry() {
+  if (CreateCategoryMatches(menu.category)) ShowCategoryInfo(48);
+}
+
+void EncodingEntry() {
+  EncodeCategoryResults(menu.category);
+  ShowCategoryInfo(32);
+}
+
+void NextRoundEntry() {
+  PassCategoryToNextRound(menu.category);
+  ShowCategoryInfo(122);
+}
+
+void ReturnEntry() { menu.done = true; }
+
+struct Entry {
+  std::string_view text;
+  char letter;
+  std::uint8_t altScan;
+  bool (*allowed)(const core::CategoryRecord&);  // null: always
+  void (*run)();
+};
+
+const Entry kEntries[kEntryCount] = {
+    {"(I)nscription d'un joueur"_cp, 'I', 0x17, nullptr, RegisterEntry},
+    {"(S)uppression d'un joueur"_cp, 'S', 0x1F, HasPlayers, DeleteEntry},
+    {"(M)odification d'un joueur"_cp, 'M', 0x32, HasPlayers, ModifyEntry},
+    {"(A)ffichage du classement"_cp, 'A', 0x1E, HasPlayers, RankingEntry},
+    {"(D)ivision en poules"_cp, 'D', 0x20, HasPlayersNotFinished, DivisionEntry},
+    {"(C)réation des matches"_cp, 'C', 0x2E, HasPlayersNotFinished, CreationEntry},
+    {"(E)ncodage d'un résultat"_cp, 'E', 0x12, HasMatches, EncodingEntry},
+    {"(P)assage au tour suivant"_cp, 'P', 0x19, HasMatchesNotFinished, NextRoundEntry},
+    {"(R)etour au menu principal"_cp, 'R', 0x13, nullptr, ReturnEntry},
+};
+
+// ---- the entry bar ---------------------------------------------------------
+
+enum class Look { kNormal, kCurrent, kRunning };
+
+void PaintEntry(int entry, Look look) {
+  const Palette& p = menu.colours;
+  switch (look) {
+    case Look::kNormal: SetColours(p.menuBackground, p.menuForeground); break;
+    case Look::kCurrent: SetColours(p.barBackground, p.barForeground); break;
+    case Look::kRunning:
+      SetColours(p.menuBackground, static_cast<std::uint8_t>(128 + p.menuForeground));
+      break;
+  }
+  tui::GoTo(kBarColumn, kMenuTop + entry);
+  tui::PaintAttribute(kBarWidth);
+}
+
+void MoveBar(int entry) {
+  tui::HideMouse();
+  PaintEntry(menu.entry, Look::kNormal);
+  menu.entry = entry;
+  PaintEntry(menu.entry, Look::kCurrent);
+  tui::ShowStatus(kStatusBase + entry);
+  tui::ShowMouse();
+}
+
+void RunEntry(int entry) {
+  tui::HideMouse();
+  PaintEntry(entry, Look::kRunning);
+  const Entry& e = kEntries[entry - 1];
+  if (e.allowed == nullptr || e.allowed(Current())) e.run();
+  PaintEntry(entry, Look::kCurrent);
+  tui::ShowMouse();
+}
+
+void ChooseAndRun(int entry) {
+  MoveBar(entry);
+  RunEntry(entry);
+}
+
+void MoveBarUnlessThere(int entry) {
+  if (menu.entry != entry) MoveBar(entry);
+}
+
+void WithMouseHidden(void (*action)()) {
+  tui::HideMouse();
+  action();
+  tui::ShowMouse();
+}
+
+// ---- keys and clicks ------------------------------------------------------
+
+struct ExtendedKey {
+  std::uint8_t scan;
+  void (*action)();
+};
+
+const ExtendedKey kExtendedKeys[] = {
+    {tui::scan::kUp, [] { MoveBar(menu.entry == 1 ? kEntryCount : menu.entry - 1); }},
+    {tui::scan::kDown, [] { MoveBar(menu.entry == kEntryCount ? 1 : menu.entry + 1); }},
+    {tui::scan::kHome, [] { MoveBarUnlessThere(1); }},
+    {tui::scan::kPgUp, [] { MoveBarUnlessThere(1); }},
+    {tui::scan::kCtrlHome, [] { MoveBarUnlessThere(1); }},
+    {tui::scan::kCtrlPgUp, [] { MoveBarUnlessThere(1); }},
+    {tui::scan::kEnd, [] { MoveBarUnlessThere(kEntryCount); }},
+    {tui::scan::kPgDn, [] { MoveBarUnlessThere(kEntryCount); }},
+    {tui::scan::kCtrlEnd, [] { MoveBarUnlessThere(kEntryCount); }},
+    {tui::scan::kCtrlPgDn, [] { MoveBarUnlessThere(kEntryCount); }},
+    {tui::scan::kF1, [] { WithMouseHidden([] { help::RunHelp(kHelpTopic); }); }},
+    {tui::scan::kCtrlF4, [] { WithMouseHidden(help::RunDebugBox); }},
+};
+
+void DispatchExtended(std::uint8_t scan) {
+  for (int k = 1; k <= kEntryCount; ++k) {
+    if (kEntries[k - 1].altScan == scan) {
+      ChooseAndRun(k);
+      return;
+    }
+  }
+  for (const ExtendedKey& key : kExtendedKeys) {
+    if (key.scan == scan) {
+      key.action();
+      return;
+    }
+  }
+}
+
+void DispatchCharacter(std::uint8_t c) {
+  if (c == 13) {
+    RunEntry(menu.entry);
+    return;
+  }
+  if (c == 27) {
+    ChooseAndRun(kReturnEntry);
+    return;
+  }
+  if (c >= 'a' && c <= 'z') c = static_cast<std::uint8_t>(c - 'a' + 'A');
+  for (int k = 1; k <= kEntryCount; ++k) {
+    if (kEntries[k - 1].letter == c) {
+      ChooseAndRun(k);
+      return;
+    }
+  }
+}
+
+void DispatchClick(int column, int row) {
+  if (column >= 2 && column <= 30 && row >= kMenuTop + 1 && row <= kMenuTop + kEntryCount)
+    ChooseAndRun(row - kMenuTop);
+}
+
+// ---- layout ------------------------------------------------------------------
+
+void DrawMenuBox() {
+  const Palette& p = menu.colours;
+  SetColours(p.menuBackground, p.menuForeground);
+  const std::string rule = Repeat("═"_cp, 30);
+  WriteAt(0, kMenuTop, std::string(" ╔"_cp) + rule + std::string("╗ "_cp));
+  for (int k = 1; k <= kEntryCount; ++k) {
+    const std::string_view text = kEntries[k - 1].text;
+    WriteAt(0, kMenuTop + k,
+            std::string(" ║  "_cp) + std::string(text) + std::string(kEntryTextWidth - text.size(), ' ') +
+                std::string("║ "_cp));
+  }
+  WriteAt(0, kMenuTop + kEntryCount + 1, std::string(" ╚"_cp) + rule + std::string("╝ "_cp));
+  SetColours(p.menuBackground, 15);
+  WriteAt(9, kMenuTop, " Menu de gestion "_cp);
+}
+
+void DrawInfoLabels() {
+  SetColours(0, 7);
+  WriteAt(0, 2, "Catégorie : "_cp);
+  WriteAt(0, 3, "Situation actuelle : "_cp);
+  WriteAt(0, 4, "Nombre de poules   : "_cp);
+  WriteAt(0, 5, "Nombre de joueurs inscrits : "_cp);
+  WriteAt(0, 6, "Joueurs encore en course   : "_cp);
+  WriteAt(0, 7, "Nombre total de matches    : "_cp);
+  WriteAt(0, 8, "Matches encore à jouer     : "_cp);
+}
+
+void DrawPanelFrame() {
+  const Palette& p = menu.colours;
+  SetColours(p.panelBackground, p.panelForeground);
+  const std::string rule = Repeat("═"_cp, 35);
+  WriteAt(kPanelColumn, kPanelTop, std::string(" ╔"_cp) + rule + std::string("╗ "_cp));
+  const std::string line = std::string(" ║"_cp) + std::string(35, ' ') + std::string("▒ "_cp);
+  for (int row = kPanelTop + 1; row < kPanelBottom; ++row) WriteAt(kPanelColumn, row, line);
+  WriteAt(kPanelColumn, kPanelBottom, std::string(" ╚"_cp) + rule + std::string("╝ "_cp));
+  SetColours(p.panelBackground, 15);
+  WriteAt(55, kPanelTop, " Joueurs "_cp);
+  // Home, PgUp, Up at the top of the scroll bar; Down, PgDn, End at its foot.
+  const char marks[] = {'\xDF', '\x1E', '\x18', '\x19', '\x1F', '\xDC'};
+  const int rows[] = {2, 3, 4, 20, 21, 22};
+  for (int i = 0; i < 6; ++i) WriteAt(kScrollColumn, rows[i], std::string_view(&marks[i], 1));
+}
+
+void DrawLayout() {
+  tui::ShowTitle(kTitle);
+  tui::SetWindow(0, 1, 79, 23);
+  SetColours(0, 7);
+  tui::ClearWindow();
+  tui::ResetWindow();
+  DrawMenuBox();
+  DrawInfoLabels();
+  ShowCategoryInfo(127);
+  DrawPanelFrame();
+  DrawPlayerPanel();
+  menu.entry = 1;
+  PaintEntry(menu.entry, Look::kCurrent);
+  tui::ShowStatus(kStatusBase + menu.entry);
+}
+
+std::string SituationText(core::Situation s) {
+  if (s == 1) return "FINALE";
+  if (s == core::kFinished) return "FINIE";
+  if (s == core::kPools) return "ELIMINATOIRES";
+  return "1/" + std::to_string(s) + " FINALE";
+}
+
+}  // namespace
+
+void ShowCategoryInfo(std::uint8_t fields) {
+  const core::CategoryRecord& c = Current();
+  const Palette& p = menu.colours;
+  struct Field {
+    std::uint8_t bit;
+    int column, row, width;
+  };
+  static constexpr Field kFields[] = {
+      {1, 12, 2, 20}, {2, 21, 3, 13}, {64, 21, 4, 5}, {4, 29, 5, 5}, {8, 29, 6, 5}, {16, 29, 7, 5}, {32, 29, 8, 5},
+  };
+  for (const Field& f : kFields) {
+    if ((fields & f.bit) == 0) continue;
+    if (f.bit == 1)
+      SetColours(0, 128 + 15);
+    else
+      SetColours(0, p.valueForeground);
+    WriteAt(f.column, f.row, std::string(f.width, ' '));
+    tui::GoTo(f.column, f.row);
+    switch (f.bit) {
+      case 1: tui::WriteText(c.name.view()); break;
+      case 2: tui::WriteText(SituationText(c.situation)); break;
+      case 64:
+        if (c.situation == core::kPools)
+          tui::WriteNumber(c.poolCount, 0);
+        else
+          tui::WriteText("-");
+        break;
+      case 4: tui::WriteNumber(c.registeredCount, 0); break;
+      case 8: tui::WriteNumber(c.inRunningCount, 0); break;
+      case 16: tui::WriteNumber(c.matchCount, 0); break;
+      case 32: tui::WriteNumber(c.unplayedCount, 0); break;
+    }
+  }
+}
+
+void DrawPlayerPanel() {
+  const Palette& p = menu.colours;
+  SetColours(p.panelBackground, p.panelForeground);
+  const core::PlayerRecord* player = Current().firstPlayer;
+  for (int row = kPanelTop + 1; row < kPanelBottom; ++row) {
+    tui::DrawPlayerLine(kNameColumn, row, player);
+    if (player != nullptr) player = player->next;
+  }
+}
+
+void ManagementMenu(int category) {
+  menu = MenuState{};
+  menu.category = category;
+  menu.colours = ChoosePalette();
+  tui::ScreenSnapshot snapshot;
+  tui::TakeSnapshot(snapshot);
+  tui::HideMouse();
+  DrawLayout();
+  tui::FlushKeys();
+  tui::MouseEvents.clickPending = false;
+  tui::ShowMouse();
+  while (!menu.done) {
+    const InputEvent ev = tui::NextEvent(tui::kPollAll);
+    if (ev.kind == InputEvent::Kind::kClick)
+      DispatchClick(ev.column, ev.row);
+    else if (ev.extended)
+      DispatchExtended(ev.code);
+    else
+      DispatchCharacter(ev.code);
+  }
+  tui::HideMouse();
+  tui::RestoreSnapshot(snapshot);
+}
+
+}  // namespace zav::shell
