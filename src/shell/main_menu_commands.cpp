@@ -2,6 +2,7 @@
 
 #include "core/category_table.h"
 #include "shell/category_chooser.h"
+#include "shell/category_dialog.h"
 #include "shell/category_list.h"
 #include "tui/message_box.h"
 
@@ -10,21 +11,19 @@ namespace zav::shell {
 void CreationCommand() {
   const int slot = ChooseCategory(kChooseUnused);
   if (slot == 0) return;
-  // Next: the parameters dialog in creation mode, then DrawCategoryRow(slot)
-  // when it was accepted.
+  if (CreateCategory(slot)) DrawCategoryRow(slot);
 }
 
 void DestructionCommand() {
   const int category = ChooseCategory(kChooseInUse);
   if (category == 0) return;
-  // Next: the deletion, then DrawCategoryRow(category) when confirmed.
+  if (DeleteCategory(category)) DrawCategoryRow(category);
 }
 
 void ParametersCommand() {
   const int category = ChooseCategory(kChooseInUse);
   if (category == 0) return;
-  // Next: the parameters dialog in change mode, then DrawCategoryRow
-  // (category) when it was accepted.
+  if (ChangeCategory(category)) DrawCategoryRow(category);
 }
 
 void ManagementCommand() {
