@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A category created, renamed and restaged, then deleted, from the main menu
+# with the keyboard and the mouse.
+source "$(dirname "$0")/lib/tmux.bash"
+
+row_of() { screen_text | sed -n "$(($1 + 3))p"; }  # category n is on row n + 2
+
+start_shell 80 25
+start_zav
+wait_for "Pressez une touche..."
+keys Enter
+wait_for "MENU PRINCIPAL"
+
+# Création: slot 1, the name typed in lower case, ELIMINATOIRES.
+keys c
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "CREATION D'UNE CATEGORIE"
+wait_for "Nom de la catégorie : <"
+keys -l "juniors"
+keys Enter Enter
+wait_for "ELIMINATOIRES ║"
+keys Enter
+wait_for "<ELIMINATOIRES>"
+keys Enter
+wait_gone "CREATION D'UNE CATEGORIE"
+row_of 1 | grep -qF "   1 JUNIORS              Elim ║" || fail "JUNIORS Elim not in the list"
+
+# Paramètres: new name, Situation by a click in the picker (1/2 FINALE).
+keys p
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "Situation actuelle  : <ELIMINATOIRES>"
+keys -l "minimes é"
+keys Enter Enter
+wait_for "Voulez-vous changer la situation de départ ?"
+keys o
+wait_for "1/2 FINALE   ║"
+click 45 19
+wait_for "<1/2 FINALE   >"
+click 28 12
+wait_for "Désirez-vous le faire ?"
+keys n
+wait_gone "MODIFICATION D'UNE CATEGORIE"
+row_of 1 | grep -qF "   1 MINIMES E             1/2 ║" || fail "MINIMES E 1/2 not in the list"
+
+# Destruction: no keeps it, yes empties the slot.
+keys d
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "Voulez-vous détruire la catégorie sélectionnée ?"
+keys n
+wait_gone "DESTRUCTION D'UNE CATEGORIE"
+row_of 1 | grep -qF "MINIMES E" || fail "no to the deletion lost the category"
+keys d
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "Voulez-vous détruire la catégorie sélectionnée ?"
+keys o
+wait_gone "DESTRUCTION D'UNE CATEGORIE"
+row_of 1 | grep -qF "   1 ....................      ║" || fail "the deleted slot is not dotted again"
+
+quit_zav
+wait_for "EXIT=0"
+echo "category: ok"
