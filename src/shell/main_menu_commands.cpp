@@ -4,6 +4,7 @@
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
 #include "shell/category_list.h"
+#include "shell/management_menu.h"
 #include "tui/message_box.h"
 
 namespace zav::shell {
@@ -29,7 +30,8 @@ void ParametersCommand() {
 void ManagementCommand() {
   const int category = ChooseCategory(kChooseInUse);
   if (category == 0) return;
-  // Next: the category's management menu, then DrawCategoryRow(category).
+  ManagementMenu(category);
+  DrawCategoryRow(category);
 }
 
 void PrintingCommand() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "players/player_fixture.h"
+#include "shell/main_menu_commands.h"
 
 namespace zav::shell {
 namespace {
@@ -322,6 +323,18 @@ TEST_F(ManagementMenuTest, ModificationMovesARenamedPlayerOnly) {
   ManagementMenu(2);
   EXPECT_EQ(c.lastPlayer->club.view(), "Ciney");
   EXPECT_EQ(c.firstPlayer->lastName.view(), "BERT");
+}
+
+TEST_F(ManagementMenuTest, GestionOpensTheChosenCategory) {
+  UseCategory(2, "CADETS", core::kPools);
+  Feed({X(key::kDown), kEnter});  // the chooser's bar from category 1 to 2
+  Check([&] {
+    EXPECT_EQ(Title(), TitleOf(4));
+    EXPECT_EQ(Text(12, 2, 6), "CADETS");
+  });
+  Feed({kEsc});
+  ManagementCommand();
+  EXPECT_TRUE(script().ScriptEmpty());
 }
 
 }  // namespace
