@@ -1,0 +1,111 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/category_table.h"
+#include "platform/video.h"
+#include "support/screen_fixture.h"
+#include "tui/colour_scheme.h"
+#include "tui/cursor_shape.h"
+#include "tui/detection.h"
+#include "tui/screen_layer.h"
+#include "tui/timers.h"
+#include "platform/ticks.h"
+
+namespace zav::shell {
+namespace {
+
+using platform::Bios;
+
+class StartupTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    tui::ResetTimers();
+    released = false;
+  }
+  void TearDown() override {
+    tui::ColourScheme = tui::kColourScheme;
+    tui::ResetTimers();
+    ScreenTest::TearDown();
+  }
+  // Runs the program with a fresh BIOS state of this display; the script
+  // presses a key at the splash and quits from the main menu.
+  std::string Run(std::vector<const char*> args, bool colours) {
+    StartScreen(colours);
+    tui::ResetScreenLayer();
+    tui::ResetTimers();
+    platform::ResetBiosVideo(80, 25, colours);
+    Bios.cursorStart = 6;
+    Bios.cursorEnd = 7;
+    script().Then([&] { splashMode = Bios.mode; }).Key(' ', 57).Key('q', 16).Key('n', 49).Key('o', 24);
+    args.insert(args.begin(), "zav");
+    ::testing::internal::CaptureStdout();
+    int rc = RunProgram(static_cast<int>(args.size()), args.data(), [] { released = true; });
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(script().ScriptEmpty());
+    return out;
+  }
+  static inline bool released = false;
+  int splashMode = -1;
+};
+
+TEST_F(StartupTest, RunsSplashMenuAndShutdownInOrder) {
+  core::Category(3).situation = core::kPools;  // left over: start-up clears the table
+  std::string out = Run({}, true);
+  EXPECT_EQ(out, "Vormo vous salue bien bas...\n\n");
+  EXPECT_TRUE(released);
+  EXPECT_EQ(splashMode, 3);
+  EXPECT_EQ(tui::ColourScheme, tui::kColourScheme);
+  EXPECT_EQ(core::Category(3).situation, core::kUnused);
+  // The mode found at start is back, with its cursor shape; the field
+  // editor got that shape too.
+  EXPECT_EQ(Bios.mode, 3);
+  EXPECT_EQ(Text(0, 0, 80), std::string(80, ' '));
+  EXPECT_EQ(Bios.cursorStart, 6);
+  EXPECT_EQ(tui::StartupCursorShape.startLine, 6);
+  EXPECT_EQ(tui::Detected.machine, "PC/AT");
+  EXPECT_EQ(tui::Detected.adapter, "VGA");
+}
+
+TEST_F(StartupTest, SchemeFromDisplayAndSwitches) {
+  struct Case {
+    std::vector<const char*> args;
+    bool colours;
+    std::uint8_t scheme;
+    int mode;
+  };
+  const std::vector<Case> cases = {
+      {{"/mono"}, true, tui::kMonochromeScheme, 7},
+      {{"/GRIS", "/COULEUR"}, true, tui::kMonochromeScheme, 7},
+      {{}, false, tui::kMonochromeScheme, 7},
+      {{"couleur"}, false, tui::kColourScheme, 3},
+      {{"/unknown", "--help"}, true, tui::kColourScheme, 3},
+  };
+  for (const Case& c : cases) {
+    Run(c.args, c.colours);
+    EXPECT_EQ(tui::ColourScheme, c.scheme) << c.args.size() << c.colours;
+    EXPECT_EQ(splashMode, c.mode) << c.args.size() << c.colours;
+    EXPECT_EQ(Bios.mode, c.colours ? 3 : 7);  // the display's own mode back
+  }
+}
+
+TEST_F(StartupTest, BothDelaysZeroInstallNoTimer) {
+  tui::TimerState.autosaveDelay = 0;
+  tui::TimerState.screenSaverDelay = 0;
+  StartScreen(true);
+  platform::ResetBiosVideo(80, 25, true);
+  script().Then([] { EXPECT_EQ(platform::CurrentTickHandler(), nullptr); }).Key(' ', 57).Key('q', 16).Key('n', 49).Key('o', 24);
+  const char* argv[] = {"zav"};
+  ::testing::internal::CaptureStdout();
+  RunProgram(1, argv, nullptr);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(script().ScriptEmpty());
+}
+
+}  // namespace
+}  // namespace zav::shell
