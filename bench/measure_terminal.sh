@@ -25,7 +25,8 @@ moved() {  # moved KEY LABEL
 start_shell 80 25
 type_line "script -qf -c '$ZAV_BIN' $log"
 wait_for "Pressez une touche..."
-pid=$(pgrep -n -f "^$ZAV_BIN") || fail "no zav process"
+shell=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_pid}')
+pid=$(pgrep -n -P "$(pgrep -n -P "$(pgrep -n -P "$shell" script)" sh)" -f "$ZAV_BIN") || fail "no zav process"
 idle_cpu "$pid" "splash"
 keys Enter
 wait_for "MENU PRINCIPAL"

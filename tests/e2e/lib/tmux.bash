@@ -52,8 +52,13 @@ wait_gone() {
 # start_zav ARGS...: runs zav from the shell, then prints its exit code.
 start_zav() { type_line "$ZAV_BIN $* ; echo EXIT=\$?"; }
 
-# The process id of the running zav.
-zav_pid() { pgrep -n -f "^$ZAV_BIN" ; }
+# The process id of the zav started from this session's shell (other tests
+# may run their own zav at the same time).
+zav_pid() {
+  local shell
+  shell=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_pid}')
+  pgrep -n -P "$shell" -f "$ZAV_BIN"
+}
 
 # click COLUMN ROW: an SGR mouse press and release at a 0-based cell.
 click() {
