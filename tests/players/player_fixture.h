@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
+#include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/status_texts.h"
 #include "tui/timers.h"
@@ -36,34 +37,13 @@ inline std::string Cp437(std::string_view utf8) {
 }
 
 // Extended scan codes.
-namespace key {
-inline constexpr std::uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B,
-                              kRight = 0x4D, kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kCtrlEnd = 0x75,
-                              kCtrlPgDn = 0x76, kCtrlHome = 0x77, kCtrlPgUp = 0x84;
-}
+namespace key = tui::scan;
 
 class PlayerScreenTest : public zav::testing::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    UseScheme(true);
-  }
-  void TearDown() override {
-    core::SetErrorReporter(nullptr);
-    core::SetAllocationBudget(-1);
-    core::ResetCategoryTable();
-    tui::ColourScheme = tui::kColourScheme;
-    tui::ResetTimers();
-    tui::ResetMouse();
-    ScreenTest::TearDown();
-  }
+  void SetUp() override { UseScheme(true); }
   void UseScheme(bool colours) {
-    StartScreen(colours);
-    tui::ColourScheme = colours ? tui::kColourScheme : tui::kMonochromeScheme;
-    tui::ResetTimers();
-    tui::ResetMouse();
-    ASSERT_TRUE(tui::InitMouse());
-    core::ResetCategoryTable();
+    ScreenTest::UseScheme(colours);
     core::SetAllocationBudget(-1);
     reportedErrors.clear();
     core::SetErrorReporter(RecordError);

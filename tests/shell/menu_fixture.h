@@ -16,50 +16,19 @@
 
 namespace zav::shell::menutest {
 
-struct Input {
-  bool click = false;
-  std::uint8_t character = 0, scan = 0;
-  int column = 0, row = 0;
-};
-inline Input Key(std::uint8_t character, std::uint8_t scan) { return {false, character, scan, 0, 0}; }
-inline Input Extended(std::uint8_t scan) { return {false, 0, scan, 0, 0}; }
-inline Input Click(int column, int row) { return {true, 0, 0, column, row}; }
-inline const Input kEnter = Key(13, 0x1C);
-inline const Input kEscape = Key(27, 0x01);
-inline const Input kTab = Key(9, 0x0F);
-inline const Input kYes = Key('o', 0x18);
-inline const Input kNo = Key('n', 0x31);
+using zav::testing::Click;
+using zav::testing::Extended;
+using zav::testing::Input;
+using zav::testing::kEnter;
+using zav::testing::kEscape;
+using zav::testing::Key;
+using zav::testing::kNo;
+using zav::testing::kTab;
+using zav::testing::kYes;
 
 class MenuTest : public testing::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    UseScheme(true);
-  }
-  void TearDown() override {
-    tui::ColourScheme = tui::kColourScheme;
-    tui::ResetTimers();
-    tui::ResetMouse();
-    core::ResetCategoryTable();
-    ScreenTest::TearDown();
-  }
-  void UseScheme(bool colours) {
-    StartScreen(colours);
-    tui::ColourScheme = colours ? tui::kColourScheme : tui::kMonochromeScheme;
-    tui::ResetTimers();
-    tui::ResetMouse();
-    ASSERT_TRUE(tui::InitMouse());
-    core::ResetCategoryTable();
-  }
-  template <typename Inputs>
-  void Script(const Inputs& inputs) {
-    for (const Input& in : inputs) {
-      if (in.click)
-        script().Click(in.column, in.row);
-      else
-        script().Key(in.character, in.scan);
-    }
-  }
+  void SetUp() override { UseScheme(true); }
   void UseSlot(int category, const char* name, core::Situation situation) {
     core::Category(category).name.assign(name);
     core::Category(category).situation = situation;

@@ -4,11 +4,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/allocation.h"
+#include "core/category_table.h"
+#include "core/report.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/ticks.h"
 #include "platform/video.h"
+#include "tui/colour_scheme.h"
+#include "tui/mouse.h"
 #include "tui/screen_layer.h"
+#include "tui/timers.h"
 
 namespace zav::testing {
 
@@ -32,7 +38,23 @@ void ScreenTest::StartScreen(bool colours) {
   tui::SetVideoMode(colours ? 3 : 7);
 }
 
+void ScreenTest::UseScheme(bool colours) {
+  StartScreen(colours);
+  tui::ColourScheme = colours ? tui::kColourScheme : tui::kMonochromeScheme;
+  tui::ResetTimers();
+  tui::ResetMouse();
+  ASSERT_TRUE(tui::InitMouse());
+  core::ResetCategoryTable();
+}
+
+// Nothing a test changed in the program's global state outlives it.
 void ScreenTest::TearDown() {
+  tui::ColourScheme = tui::kColourScheme;
+  tui::ResetTimers();
+  tui::ResetMouse();
+  core::ResetCategoryTable();
+  core::SetAllocationBudget(-1);
+  core::SetErrorReporter(nullptr);
   platform::SetTickHandler(nullptr);
   platform::InstallConsole(nullptr);
 }

@@ -3,18 +3,47 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/script_console.h"
 
 namespace zav::testing {
 
+// One scripted input: a key (character, scan code) or a left click.
+struct Input {
+  bool click = false;
+  std::uint8_t character = 0, scan = 0;
+  int column = 0, row = 0;
+};
+inline Input Key(std::uint8_t character, std::uint8_t scan) { return {false, character, scan, 0, 0}; }
+inline Input Extended(std::uint8_t scan) { return {false, 0, scan, 0, 0}; }
+inline Input Click(int column, int row) { return {true, 0, 0, column, row}; }
+inline const Input kEnter = Key(13, 0x1C);
+inline const Input kEscape = Key(27, 0x01);
+inline const Input kTab = Key(9, 0x0F);
+inline const Input kYes = Key('o', 0x18);
+inline const Input kNo = Key('n', 0x31);
+
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Re-creates the console and screen for the given scheme (0 or 2).
+  // Re-creates the console and screen for a display with or without colours.
   void StartScreen(bool colours);
+  // StartScreen, then the matching scheme, fresh timers, the mouse in use
+  // (hidden, as a screen is entered) and an empty tournament.
+  void UseScheme(bool colours);
+  template <typename Inputs>
+  void Script(const Inputs& inputs) {
+    for (const Input& in : inputs) {
+      if (in.click)
+        console_->Click(in.column, in.row);
+      else
+        console_->Key(in.character, in.scan);
+    }
+  }
 
   platform::ScriptConsole& script() { return *console_; }
   std::string Text(int column, int row, int length) { return console_->TextAt(column, row, length); }

@@ -17,18 +17,13 @@
 
 namespace zav::tui::boxtest {
 
-// One scripted input: a key (character, scan code) or a left click.
-struct Input {
-  bool click = false;
-  std::uint8_t character = 0, scan = 0;
-  int column = 0, row = 0;
-};
-inline Input Key(std::uint8_t character, std::uint8_t scan) { return {false, character, scan, 0, 0}; }
-inline Input Extended(std::uint8_t scan) { return {false, 0, scan, 0, 0}; }
-inline Input Click(int column, int row) { return {true, 0, 0, column, row}; }
-inline const Input kEnter = Key(13, 0x1C);
-inline const Input kEscape = Key(27, 0x01);
-inline const Input kTab = Key(9, 0x0F);
+using zav::testing::Click;
+using zav::testing::Extended;
+using zav::testing::Input;
+using zav::testing::kEnter;
+using zav::testing::kEscape;
+using zav::testing::Key;
+using zav::testing::kTab;
 
 struct AnswerCase {
   const char* what;
@@ -38,27 +33,10 @@ struct AnswerCase {
 
 class BoxTest : public testing::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    savedScheme_ = ColourScheme;
-    ColourScheme = kColourScheme;
-    ResetTimers();
-    ResetMouse();
-    ASSERT_TRUE(InitMouse());
-    PaintCaller();
-  }
-  void TearDown() override {
-    ColourScheme = savedScheme_;
-    ResetTimers();
-    ResetMouse();
-    ScreenTest::TearDown();
-  }
+  void SetUp() override { UseScheme(true); }
 
   void UseScheme(bool colours) {
-    StartScreen(colours);
-    ColourScheme = colours ? kColourScheme : kMonochromeScheme;
-    ResetMouse();
-    ASSERT_TRUE(InitMouse());
+    ScreenTest::UseScheme(colours);
     PaintCaller();
   }
 
@@ -82,15 +60,6 @@ class BoxTest : public testing::ScreenTest {
     beforeHideCount_ = platform::MouseDriver.hideCount;
   }
 
-  void Script(const std::vector<Input>& inputs) {
-    for (const Input& in : inputs) {
-      if (in.click)
-        script().Click(in.column, in.row);
-      else
-        script().Key(in.character, in.scan);
-    }
-  }
-
   // Every cell, the window, the colours, the cursor and the hidden mouse
   // are those of before the box; every scripted input was used.
   void ExpectRestored() {
@@ -112,9 +81,6 @@ class BoxTest : public testing::ScreenTest {
   std::string before_;
   ScreenStateRecord beforeState_;
   int beforeHideCount_ = 0;
-
- private:
-  std::uint8_t savedScheme_ = 0;
 };
 
 }  // namespace zav::tui::boxtest
