@@ -11,6 +11,7 @@
 #include "core/report.h"
 #include "help/help.h"
 #include "platform/text.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/dialog_focus.h"
 #include "tui/edit_field.h"
@@ -22,6 +23,10 @@
 
 namespace zav::players {
 namespace {
+
+using tui::SetColours;
+using tui::WithMouseHidden;
+using tui::WriteAt;
 
 using namespace zav::platform::literals;
 using tui::DialogItem;
@@ -61,16 +66,6 @@ Palette ChoosePalette() {
   return {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15, tui::Pick(7, 1), 15};
 }
 
-void SetColours(std::uint8_t background, std::uint8_t foreground) {
-  tui::SetBackground(background);
-  tui::SetForeground(foreground);
-}
-
-void WriteAt(int column, int row, std::string_view text) {
-  tui::GoTo(column, row);
-  tui::WriteText(text);
-}
-
 const DialogItem& Item(int focus) { return kItems[focus - 1]; }
 bool IsField(int focus) { return focus <= kFieldCount; }
 
@@ -84,13 +79,7 @@ void DrawFrame() {
   WriteAt(10, 11, " ║  Age : <  >             Club : <                    >  ║ "_cp);
   WriteAt(10, 12, " ║           <          >         <           >           ║ "_cp);
   WriteAt(10, 13, " ╚════════════════════════════════════════════════════════╝ "_cp);
-  SetColours(0, 7);
-  for (int row = 10; row <= 13; ++row) {
-    tui::GoTo(70, row);
-    tui::PaintAttribute(2);
-  }
-  tui::GoTo(12, 14);
-  tui::PaintAttribute(60);
+  tui::PaintShadow(70, 10, 13, 12, 60);
   SetColours(p.frameBackground, 15);
   WriteAt(30, 9, " Données du joueur "_cp);
   SetColours(p.valueBackground, p.valueForeground);
@@ -194,12 +183,6 @@ void FirstField() {
 }
 void ToOk() {
   if (IsField(dialog.focus)) MoveFocus(kOk);
-}
-
-void WithMouseHidden(void (*action)()) {
-  tui::HideMouse();
-  action();
-  tui::ShowMouse();
 }
 
 struct ExtendedKey {

@@ -9,6 +9,7 @@
 #include "help/help.h"
 #include "platform/text.h"
 #include "print/print_file.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/dialog_focus.h"
 #include "tui/edit_field.h"
@@ -23,6 +24,9 @@ namespace zav::shell {
 using namespace platform::literals;
 
 namespace {
+
+using tui::SetColours;
+using tui::WriteAt;
 
 enum Focus { kNameFocus = 1, kSituationFocus = 2, kOkFocus = 3, kCancelFocus = 4 };
 
@@ -69,16 +73,6 @@ struct Dialog {
   int helpTopic = 0;
 };
 
-void SetColours(std::uint8_t background, std::uint8_t foreground) {
-  tui::SetBackground(background);
-  tui::SetForeground(foreground);
-}
-
-void WriteAt(int column, int row, std::string_view text) {
-  tui::GoTo(column, row);
-  tui::WriteText(text);
-}
-
 void DrawFrame(const Dialog& d) {
   const Colours& c = d.colours;
   SetColours(c.boxBackground, c.boxForeground);
@@ -89,13 +83,7 @@ void DrawFrame(const Dialog& d) {
   WriteAt(14, 12, " ║       <          >         <           >       ║ "_cp);
   WriteAt(14, 13, " ╚════════════════════════════════════════════════╝ "_cp);
 
-  SetColours(0, 7);
-  for (int row = 10; row <= 13; ++row) {
-    tui::GoTo(65, row);
-    tui::PaintAttribute(2);
-  }
-  tui::GoTo(16, 14);
-  tui::PaintAttribute(51);
+  tui::PaintShadow(65, 10, 13, 16, 51);
 
   SetColours(c.boxBackground, c.titleForeground);
   WriteAt(32, 9, " Catégorie n° "_cp);

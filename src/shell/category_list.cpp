@@ -4,6 +4,7 @@
 
 #include "core/category_table.h"
 #include "platform/text.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen_layer.h"
 
@@ -34,11 +35,6 @@ std::string Edge(std::string_view left, std::string_view fill, std::string_view 
   return s;
 }
 
-void Write(int column, int row, std::string_view text) {
-  GoTo(column, row);
-  WriteText(text);
-}
-
 void SetBoxColours() {
   SetBackground(CategoryBoxBackground());
   SetForeground(CategoryBoxForeground());
@@ -66,20 +62,20 @@ std::string_view SituationColumnText(core::Situation situation) {
 
 void DrawCategoryBox() {
   SetBoxColours();
-  Write(kLeft, 1, Edge("╔"_cp, "═"_cp, "╗"_cp));
+  WriteAt(kLeft, 1, Edge("╔"_cp, "═"_cp, "╗"_cp));
   const std::string inner = Edge("║"_cp, " ", "║"_cp);
-  Write(kLeft, 2, inner);
+  WriteAt(kLeft, 2, inner);
   constexpr auto kDotted = " ║     ....................      ║ "_cp;
   static_assert(kDotted.size() == 35);
   for (int n = 1; n <= core::kCategoryCount; ++n) {
-    Write(kLeft, CategoryRow(n), kDotted);
+    WriteAt(kLeft, CategoryRow(n), kDotted);
     GoTo(48, CategoryRow(n));
     WriteNumber(n, 2);
   }
-  Write(kLeft, 23, Edge("╚"_cp, "═"_cp, "╝"_cp));
+  WriteAt(kLeft, 23, Edge("╚"_cp, "═"_cp, "╝"_cp));
   SetForeground(kTitlesForeground);
-  Write(55, 1, kBoxTitle);
-  Write(48, 2, kHeader);
+  WriteAt(55, 1, kBoxTitle);
+  WriteAt(48, 2, kHeader);
 }
 
 void DrawCategoryRow(int category) {
@@ -87,12 +83,12 @@ void DrawCategoryRow(int category) {
   const int row = CategoryRow(category);
   SetBoxColours();
   if (!core::InUse(c)) {
-    Write(kNameColumn, row, kUnusedRow);
+    WriteAt(kNameColumn, row, kUnusedRow);
     return;
   }
-  Write(kNameColumn, row, std::string(25, ' '));
-  Write(kNameColumn, row, c.name.view());
-  Write(kSituationColumn, row, SituationColumnText(c.situation));
+  WriteAt(kNameColumn, row, std::string(25, ' '));
+  WriteAt(kNameColumn, row, c.name.view());
+  WriteAt(kSituationColumn, row, SituationColumnText(c.situation));
 }
 
 }  // namespace zav::shell

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "shell/category_list.h"
 #include "shell/main_menu_commands.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
@@ -91,11 +92,6 @@ struct MenuState {
   bool quit = false;
 };
 
-void Write(int column, int row, std::string_view text) {
-  GoTo(column, row);
-  WriteText(text);
-}
-
 std::string MenuEdge(std::string_view left, std::string_view right) {
   std::string s(" ");
   s += left;
@@ -122,18 +118,18 @@ void DrawMenu() {
 
   SetBackground(c.menuBackground);
   SetForeground(c.menuForeground);
-  Write(0, 0, std::string(79, ' '));
-  Write(1, 0, "ZAV Version 1.20"_cp);
-  Write(64, 0, "Vormo Software"_cp);
-  Write(0, 24, std::string(79, ' '));
+  WriteAt(0, 0, std::string(79, ' '));
+  WriteAt(1, 0, "ZAV Version 1.20"_cp);
+  WriteAt(64, 0, "Vormo Software"_cp);
+  WriteAt(0, 24, std::string(79, ' '));
 
-  Write(0, 6, MenuEdge("╔"_cp, "╗"_cp));
-  for (int entry = kFirstEntry; entry <= kQuitEntry; ++entry) Write(0, entry, CommandLine(CommandOf(entry).text));
-  Write(0, 16, MenuEdge("╚"_cp, "╝"_cp));
+  WriteAt(0, 6, MenuEdge("╔"_cp, "╗"_cp));
+  for (int entry = kFirstEntry; entry <= kQuitEntry; ++entry) WriteAt(0, entry, CommandLine(CommandOf(entry).text));
+  WriteAt(0, 16, MenuEdge("╚"_cp, "╝"_cp));
 
   SetForeground(c.barForeground);
-  Write(33, 0, "MENU PRINCIPAL"_cp);
-  Write(12, 6, " Menu principal "_cp);
+  WriteAt(33, 0, "MENU PRINCIPAL"_cp);
+  WriteAt(12, 6, " Menu principal "_cp);
 
   DrawCategoryBox();
 }

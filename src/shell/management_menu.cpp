@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "players/player_dialog.h"
 #include "shell/management_entries.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
@@ -19,6 +20,10 @@
 
 namespace zav::shell {
 namespace {
+
+using tui::SetColours;
+using tui::WithMouseHidden;
+using tui::WriteAt;
 
 using namespace zav::platform::literals;
 using tui::InputEvent;
@@ -60,16 +65,6 @@ Palette ChoosePalette() {
 }
 
 core::CategoryRecord& Current() { return core::Category(menu.category); }
-
-void SetColours(std::uint8_t background, std::uint8_t foreground) {
-  tui::SetBackground(background);
-  tui::SetForeground(foreground);
-}
-
-void WriteAt(int column, int row, std::string_view text) {
-  tui::GoTo(column, row);
-  tui::WriteText(text);
-}
 
 std::string Repeat(std::string_view piece, int count) {
   std::string s;
@@ -193,12 +188,6 @@ void ChooseAndRun(int entry) {
 
 void MoveBarUnlessThere(int entry) {
   if (menu.entry != entry) MoveBar(entry);
-}
-
-void WithMouseHidden(void (*action)()) {
-  tui::HideMouse();
-  action();
-  tui::ShowMouse();
 }
 
 // ---- keys and clicks ------------------------------------------------------

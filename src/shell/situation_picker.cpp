@@ -6,6 +6,7 @@
 #include "help/help.h"
 #include "platform/text.h"
 #include "shell/category_dialog.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
@@ -68,14 +69,7 @@ void Draw(const Picker& p) {
   }
   tui::GoTo(38, 21);
   tui::WriteText(" ╚═══════════════╝ "_cp);
-  tui::SetBackground(0);
-  tui::SetForeground(7);
-  for (int row = 13; row <= 21; ++row) {
-    tui::GoTo(57, row);
-    tui::PaintAttribute(2);
-  }
-  tui::GoTo(40, 22);
-  tui::PaintAttribute(19);
+  tui::PaintShadow(57, 13, 21, 40, 19);
 }
 
 // A knockout stage takes no more players than its round holds.

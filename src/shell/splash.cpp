@@ -6,6 +6,7 @@
 
 #include "help/help.h"
 #include "platform/text.h"
+#include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/detection.h"
 #include "tui/input_loop.h"
@@ -58,11 +59,6 @@ void DrawFrame() {
   WriteText(edge("╚"_cp, "═"_cp, "╝"_cp));
 }
 
-void Write(int column, int row, std::string_view text) {
-  GoTo(column, row);
-  WriteText(text);
-}
-
 // The key hints as 14-line bitmaps (top row first); 16-line adapters get an
 // empty row above and below.
 constexpr std::uint8_t kHintCodes[6] = {223, 30, 24, 220, 31, 25};
@@ -82,18 +78,18 @@ void RunSplash(void (*prepare)()) {
   SetBackground(Pick(0, 3));
   SetForeground(Pick(15, 14));
   DrawFrame();
-  for (int r = 0; r < 8; ++r) Write(16, 7 + r, kLogo[r]);
+  for (int r = 0; r < 8; ++r) WriteAt(16, 7 + r, kLogo[r]);
   SetForeground(Pick(7, 0));
-  Write(26, 18, kInitialising);
+  WriteAt(26, 18, kInitialising);
 
   if (prepare != nullptr) prepare();
 
   SetForeground(15);
-  Write(static_cast<int>(80 - kProduct.size()) / 2, 16, kProduct);
-  Write(34, 17, kVersion);
+  WriteAt(static_cast<int>(80 - kProduct.size()) / 2, 16, kProduct);
+  WriteAt(34, 17, kVersion);
   SetForeground(colour ? 0 : 7);
-  Write(25, 18, kCredit);
-  Write(53, 24, kPressKey);
+  WriteAt(25, 18, kCredit);
+  WriteAt(53, 24, kPressKey);
 
   FlushKeys();
   while (true) {

@@ -1,3 +1,4 @@
+#include "tui/drawing.h"
 #include "tui/modal_box.h"
 
 #include "platform/text.h"
@@ -35,11 +36,6 @@ void UseColours(std::uint8_t foreground, std::uint8_t background) {
   SetBackground(background);
 }
 
-void WriteAt(int column, int row, std::string_view text) {
-  GoTo(column, row);
-  WriteText(text);
-}
-
 void PaintButton(const BoxButton& button, std::uint8_t foreground, std::uint8_t background) {
   UseColours(foreground, background);
   GoTo(button.labelColumn, kButtonRow);
@@ -54,13 +50,7 @@ void DrawBox(const BoxContent& box) {
   WriteAt(13, 13, kBottomBorder);
 
   // The shadow keeps the characters under it and greys them.
-  UseColours(7, 0);
-  for (int row = 10; row <= 13; ++row) {
-    GoTo(67, row);
-    PaintAttribute(2);
-  }
-  GoTo(15, 14);
-  PaintAttribute(54);
+  PaintShadow(67, 10, 13, 15, 54);
 
   UseColours(c.titleForeground, c.titleBackground);
   WriteAt(box.titleColumn, 9, box.title);

@@ -1,0 +1,19 @@
+// Small drawing steps that every screen repeats.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace zav::tui {
+
+void SetColours(std::uint8_t background, std::uint8_t foreground);
+void WriteAt(int column, int row, std::string_view text);
+
+// A box's shadow, greyed (0 / 7) over the characters already there: two
+// cells from `rightColumn` on rows `firstRow` to `lastRow`, and
+// `bottomWidth` cells from `bottomColumn` on the row below them.
+void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, int bottomWidth);
+
+// Runs a redraw with the mouse cursor hidden.
+void WithMouseHidden(void (*action)());
+
+}  // namespace zav::tui
