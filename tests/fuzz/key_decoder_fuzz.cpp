@@ -1,0 +1,25 @@
+// libFuzzer target: any bytes from a terminal decode without a crash, an
+// endless hold or an event outside the screen's cells.
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
+//     tests/fuzz/key_decoder_fuzz.cpp src/platform/key_decoder.cpp src/platform/keyboard.cpp -o /tmp/kd_fuzz
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/key_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zav::platform::KeyDecoder decoder;
+  decoder.SetLatin1Fallback(size > 0 && data[0] & 1);
+  // Feed in two pieces, as reads split input, then let the delay pass.
+  std::size_t half = size / 2;
+  decoder.Feed(std::string_view(reinterpret_cast<const char*>(data), half));
+  decoder.Feed(std::string_view(reinterpret_cast<const char*>(data) + half, size - half));
+  decoder.Expire();
+  if (decoder.Pending()) std::abort();
+  zav::platform::InputEvent e;
+  while (decoder.Take(e))
+    if (e.kind == zav::platform::InputEvent::Kind::kMouse && (e.column < 0 || e.row < 0)) std::abort();
+  return 0;
+}
