@@ -6,25 +6,10 @@ source "$(dirname "$0")/lib/tmux.bash"
 row_of() { screen_text | sed -n "$(($1 + 3))p"; }  # category n is on row n + 2
 
 start_shell 80 25
-start_zav
-wait_for "Pressez une touche..."
-keys Enter
-wait_for "MENU PRINCIPAL"
+open_main_menu
 
 # Création: slot 1, the name typed in lower case, ELIMINATOIRES.
-keys c
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "CREATION D'UNE CATEGORIE"
-wait_for "Nom de la catégorie : <"
-keys -l "juniors"
-keys Enter Enter
-wait_for "ELIMINATOIRES ║"
-keys Enter
-wait_for "<ELIMINATOIRES>"
-keys Enter
-wait_gone "CREATION D'UNE CATEGORIE"
-row_of 1 | grep -qF "   1 JUNIORS              Elim ║" || fail "JUNIORS Elim not in the list"
+create_juniors
 
 # Paramètres: new name, Situation by a click in the picker (1/2 FINALE).
 keys p

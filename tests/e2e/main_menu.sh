@@ -8,10 +8,7 @@ source "$(dirname "$0")/lib/tmux.bash"
 bar_row() { screen_ansi | grep -nE $'\e\\[[0-9;]*(41|48;5;1)m \\(' | cut -d: -f1 | head -1; }
 
 start_shell 80 25
-start_zav
-wait_for "Pressez une touche..."
-keys Enter
-wait_for "MENU PRINCIPAL"
+open_main_menu
 for text in "(C)réation d'une catégorie" "(D)estruction d'une catégorie" "(P)aramètres d'une catégorie" \
   "(G)estion d'une catégorie" "(I)mpression des résultats" "(S)auvetage sur disque" \
   "(R)estauration depuis un disque" "(O)ptions du programme" "(Q)uitter le programme"; do

@@ -8,23 +8,9 @@ source "$(dirname "$0")/lib/tmux.bash"
 panel_row() { screen_text | sed -n "$(($1 + 1))p"; }  # 0-based screen row
 
 start_shell 80 25
-start_zav
-wait_for "Pressez une touche..."
-keys Enter
-wait_for "MENU PRINCIPAL"
+open_main_menu
 
-keys c
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "Nom de la catégorie : <"
-keys -l "juniors"
-keys Enter Enter
-wait_for "ELIMINATOIRES ║"
-keys Enter
-wait_for "<ELIMINATOIRES>"
-keys Enter
-wait_gone "CREATION D'UNE CATEGORIE"
-screen_text | grep -qF "   1 JUNIORS              Elim ║" || fail "JUNIORS Elim not in the list"
+create_juniors
 
 # Gestion: the chooser, then the management menu.
 keys g

@@ -78,6 +78,18 @@ class BoxTest : public testing::ScreenTest {
     EXPECT_TRUE(script().ScriptEmpty()) << "the box closed before its last input";
   }
 
+  // Each case's inputs answer `box` (called once a case) as the case says,
+  // and the box leaves everything as it found it.
+  template <typename Box>
+  void ExpectAnswers(const std::vector<AnswerCase>& cases, Box box, const std::string& trace = "") {
+    for (const AnswerCase& c : cases) {
+      SCOPED_TRACE(trace + c.what);
+      Script(c.inputs);
+      EXPECT_EQ(box(), c.answer);
+      ExpectRestored();
+    }
+  }
+
   std::string before_;
   ScreenStateRecord beforeState_;
   int beforeHideCount_ = 0;

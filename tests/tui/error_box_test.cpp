@@ -57,12 +57,7 @@ TEST_F(ErrorBoxTest, RetryOrGiveUpAnswers) {
       {"clicks on the brackets of Abandonner are ignored", {Click(41, 12), Click(56, 12), kEnter}, true},
       {"a click off row 12 is ignored", {Click(50, 11), Click(50, 13), Key('a', 0x1E)}, false},
   };
-  for (const AnswerCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Script(c.inputs);
-    EXPECT_EQ(ErrorBox(2), c.answer);
-    ExpectRestored();
-  }
+  ExpectAnswers(cases, [] { return ErrorBox(2); });
 }
 
 TEST_F(ErrorBoxTest, OkBoxAnswersFalseWhateverClosesIt) {
@@ -79,12 +74,7 @@ TEST_F(ErrorBoxTest, OkBoxAnswersFalseWhateverClosesIt) {
       {"clicks on the brackets are ignored", {Click(34, 12), Click(45, 12), kEnter}, false},
   };
   for (std::uint16_t code : {8, 1002}) {
-    for (const AnswerCase& c : cases) {
-      SCOPED_TRACE(std::to_string(code) + ": " + c.what);
-      Script(c.inputs);
-      EXPECT_FALSE(ErrorBox(code));
-      ExpectRestored();
-    }
+    ExpectAnswers(cases, [code] { return ErrorBox(code); }, std::to_string(code) + ": ");
   }
 }
 

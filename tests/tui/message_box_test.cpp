@@ -48,12 +48,7 @@ TEST_F(MessageBoxTest, YesNoAnswers) {
       {"click off row 12 is ignored", {Click(30, 11), Click(45, 13), Click(30, 14), kEnter}, true},
       {"click on Oui after moving to Non", {kTab, Click(32, 12)}, true},
   };
-  for (const AnswerCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Script(c.inputs);
-    EXPECT_EQ(MessageBox(201), c.answer);
-    ExpectRestored();
-  }
+  ExpectAnswers(cases, [] { return MessageBox(201); });
 }
 
 TEST_F(MessageBoxTest, OkBoxesCloseOnlyOnTheirKeysAndAlwaysAnswerTrue) {
@@ -71,12 +66,7 @@ TEST_F(MessageBoxTest, OkBoxesCloseOnlyOnTheirKeysAndAlwaysAnswerTrue) {
       {"clicks on the brackets are ignored", {Click(34, 12), Click(45, 12), kEnter}, true},
   };
   for (int number : {302, 999}) {
-    for (const AnswerCase& c : cases) {
-      SCOPED_TRACE(std::to_string(number) + ": " + c.what);
-      Script(c.inputs);
-      EXPECT_TRUE(MessageBox(number));
-      ExpectRestored();
-    }
+    ExpectAnswers(cases, [number] { return MessageBox(number); }, std::to_string(number) + ": ");
   }
 }
 

@@ -77,3 +77,29 @@ quit_zav() {
   keys o
   wait_for "Vormo vous salue bien bas..."
 }
+
+# open_main_menu ARGS...: zav started with ARGS, past the splash.
+open_main_menu() {
+  start_zav "$@"
+  wait_for "Pressez une touche..."
+  keys Enter
+  wait_for "MENU PRINCIPAL"
+}
+
+# create_juniors: "juniors" typed in lower case into the first free slot
+# (slot 1 of an empty tournament), at ELIMINATOIRES.
+create_juniors() {
+  keys c
+  wait_for "SELECTION D'UNE CATEGORIE"
+  keys Enter
+  wait_for "CREATION D'UNE CATEGORIE"
+  wait_for "Nom de la catégorie : <"
+  keys -l "juniors"
+  keys Enter Enter
+  wait_for "ELIMINATOIRES ║"
+  keys Enter
+  wait_for "<ELIMINATOIRES>"
+  keys Enter
+  wait_gone "CREATION D'UNE CATEGORIE"
+  screen_text | grep -qF "   1 JUNIORS              Elim ║" || fail "JUNIORS Elim not in the list"
+}
