@@ -34,12 +34,6 @@ class CategoryDialogTest : public testing::ScreenTest {
     core::ResetCategoryTable();
     tui::InitMouse();
   }
-  void TearDown() override {
-    core::ResetCategoryTable();
-    tui::ResetMouse();
-    tui::ColourScheme = tui::kColourScheme;
-    ScreenTest::TearDown();
-  }
 
   platform::ScriptConsole& Ext(std::uint8_t scan) { return script().Key(0, scan); }
   platform::ScriptConsole& Enter() { return script().Key(kEnter, 28); }

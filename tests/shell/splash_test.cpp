@@ -13,10 +13,6 @@ namespace {
 
 class SplashTest : public testing::ScreenTest {
  protected:
-  void TearDown() override {
-    tui::ColourScheme = tui::kColourScheme;
-    ScreenTest::TearDown();
-  }
   // Shows the splash and records the screen while it waits.
   std::string ShownSplash() {
     std::string dump;

@@ -27,11 +27,6 @@ class StartupTest : public testing::ScreenTest {
     tui::ResetTimers();
     released = false;
   }
-  void TearDown() override {
-    tui::ColourScheme = tui::kColourScheme;
-    tui::ResetTimers();
-    ScreenTest::TearDown();
-  }
   // Runs the program with a fresh BIOS state of this display; the script
   // presses a key at the splash and quits from the main menu.
   std::string Run(std::vector<const char*> args, bool colours) {

@@ -27,11 +27,6 @@ class MouseTest : public testing::ScreenTest {
     ResetMouse();
     Detected = {};
   }
-  void TearDown() override {
-    ResetTimers();
-    ResetMouse();
-    ScreenTest::TearDown();
-  }
 };
 
 TEST_F(MouseTest, InUseOnlyWhenTheTerminalReportsTheMouse) {

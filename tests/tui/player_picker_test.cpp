@@ -30,11 +30,6 @@ class PlayerPickerTest : public testing::ScreenTest {
     ResetMouse();
     InitMouse();
   }
-  void TearDown() override {
-    ColourScheme = kColourScheme;
-    ResetMouse();
-    ScreenTest::TearDown();
-  }
 
   void Players(int count) {
     players_.clear();

@@ -46,11 +46,6 @@ class ScreenSaverTest : public testing::ScreenTest {
     ShowMouse();
     before_ = testing::FullDump();
   }
-  void TearDown() override {
-    ResetTimers();
-    ResetMouse();
-    ScreenTest::TearDown();
-  }
   void Prepare(std::uint8_t autosaveDelay, std::uint8_t screenSaverDelay) {
     TimerState.autosaveDelay = autosaveDelay;
     TimerState.screenSaverDelay = screenSaverDelay;

@@ -26,11 +26,6 @@ class TimersTest : public testing::ScreenTest {
     ResetMouse();
     gAutosaveRuns = 0;
   }
-  void TearDown() override {
-    ResetTimers();
-    ResetMouse();
-    ScreenTest::TearDown();
-  }
   void Prepare(std::uint8_t autosaveDelay, std::uint8_t screenSaverDelay) {
     TimerState.autosaveDelay = autosaveDelay;
     TimerState.screenSaverDelay = screenSaverDelay;
