@@ -103,6 +103,8 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
       {"Home", {Extended(scan::kEnd), Extended(scan::kHome)}, kNothing, 7},
       {"PgUp", {Extended(scan::kEnd), Extended(scan::kPgUp)}, kNothing, 7},
       {"Ctrl-PgUp", {Extended(scan::kEnd), Extended(scan::kCtrlPgUp)}, kNothing, 7},
+      {"Ctrl-Home is no move", {Extended(scan::kEnd), Extended(scan::kCtrlHome)}, kNothing, 15},
+      {"Ctrl-End is no move", {Extended(scan::kCtrlEnd)}, kNothing, 7},
       {"C", {Key('C', 0x2E)}, kChooser, 7},
       {"d", {Key('d', 0x20)}, kChooser, 8},
       {"P", {Key('P', 0x19)}, kChooser, 9},
