@@ -18,18 +18,18 @@ CellLook LookOf(std::uint8_t attribute, ColourDepth depth) {
       look.bold = (foreground & 8) != 0;
       break;
     case ColourDepth::kNone: {
-      // A monochrome adapter's rules: black on black hides the character,
-      // dark on a lit background is reverse video, foreground 1 on black
-      // is underlined, bit 3 is intensity.
+      // A monochrome look: black on black hides the character, any lit
+      // background is reverse video (so a grey box and the white-on-black
+      // bar over it stay apart), foreground 1 on black is underlined, bit 3
+      // is intensity.
       const int dim = foreground & 7;
       if (dim == 0 && background == 0) {
         look.blank = true;
-      } else if (dim == 0) {
-        look.reverse = true;
-      } else {
-        look.bold = (foreground & 8) != 0;
-        look.underline = dim == 1 && background == 0;
+        break;
       }
+      look.reverse = background != 0;
+      look.bold = dim != 0 && (foreground & 8) != 0;
+      look.underline = dim == 1 && background == 0;
       break;
     }
   }

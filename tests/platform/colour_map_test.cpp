@@ -65,11 +65,13 @@ TEST(ColourMap, WithoutColoursAttributesLookMonochrome) {
       {0x30, false, false, true, false, false},  // dark on any lit background
       {0x01, false, false, false, true, false},
       {0x09, true, false, false, true, false},
-      {0x71, false, false, false, false, false},  // underline only on black
+      {0x71, false, false, true, false, false},  // underline only on black
+      {0x7F, true, false, true, false, false},   // a box's selected text stays apart from 0x0F
       {0x00, false, false, false, false, true},
       {0x08, false, false, false, false, true},
       {0x87, false, true, false, false, false},
-      {0x1F, true, false, false, false, false},
+      {0x1F, true, false, true, false, false},
+      {0x78, false, false, true, false, false},
   };
   for (const Mono& m : cases) {
     CellLook look = LookOf(m.attribute, ColourDepth::kNone);
