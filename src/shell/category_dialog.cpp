@@ -214,6 +214,11 @@ void HandleClick(Dialog& d, int column, int row) {
     d.result = 0;
     return;
   }
+  // OK acts as Enter on it: a refusal leaves the focus where it was.
+  if (item == kOkFocus) {
+    Accept(d);
+    return;
+  }
   MoveFocus(d, item, false);
   Activate(d);
 }

@@ -178,8 +178,13 @@ TEST_F(CategoryDialogTest, OkWithoutSituationWaitsAndCancelLeavesTheSlotUntouche
   const std::string before = testing::FullDump();
   script().Text("juniors");
   Enter();
+  ClickOk();  // refused: no Situation yet, the focus stays on it
+  script().Then([&] {
+    EXPECT_EQ(Focus(), 2);
+    EXPECT_EQ(Text(1, 24, 20), "Pressez ENTER pour c");
+  });
   Ext(kEnd);  // to OK
-  Enter();    // refused: no Situation yet
+  Enter();    // refused again
   script().Then([&] {
     EXPECT_EQ(Focus(), 3);
     EXPECT_EQ(Text(41, 10, 7), "JUNIORS");
