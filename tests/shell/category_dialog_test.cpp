@@ -110,6 +110,40 @@ TEST_F(CategoryDialogTest, SituationPickerOverTheDialog) {
   testing::ExpectGolden("situation_picker_colour.txt", dump);
 }
 
+// The shadows grey what lies under them and nothing around them.
+TEST_F(CategoryDialogTest, ShadowsOfTheDialogAndThePicker) {
+  tui::SetBackground(4);
+  tui::SetForeground(14);
+  for (int row = 0; row < 25; ++row) {
+    tui::GoTo(0, row);
+    tui::PaintAttribute(80);
+  }
+  struct Cell {
+    int column, row;
+    std::uint8_t attr;
+  };
+  const Cell dialogCells[] = {{65, 10, 0x07}, {66, 10, 0x07}, {65, 13, 0x07}, {66, 13, 0x07}, {16, 14, 0x07},
+                              {66, 14, 0x07}, {66, 9, 0x4E},  {67, 11, 0x4E}, {15, 14, 0x4E}, {67, 14, 0x4E},
+                              {16, 15, 0x4E}, {64, 11, 0x1E}};
+  const Cell pickerCells[] = {{57, 13, 0x07}, {58, 13, 0x07}, {57, 21, 0x07}, {58, 21, 0x07},
+                              {40, 22, 0x07}, {58, 22, 0x07}, {57, 12, 0x1E}, {59, 13, 0x1E},
+                              {59, 21, 0x4E}, {39, 22, 0x4E}, {59, 22, 0x4E}, {40, 23, 0x4E}};
+  script().Then([&] {
+    for (const Cell& c : dialogCells) EXPECT_EQ(Attr(c.column, c.row), c.attr) << c.column << "," << c.row;
+  });
+  Esc();    // leaves the name, the focus on Annuler
+  Ext(kUp);
+  Ext(kUp);  // the Situation
+  Enter();
+  script().Then([&] {
+    for (const Cell& c : pickerCells) EXPECT_EQ(Attr(c.column, c.row), c.attr) << c.column << "," << c.row;
+  });
+  Esc();
+  Esc();
+  Enter();
+  EXPECT_FALSE(CreateCategory(5));
+}
+
 TEST_F(CategoryDialogTest, ChangeModeSaysActuelleAndShowsTheSlot) {
   FillCategory(3, 16, 4);
   script().Then([&] {
