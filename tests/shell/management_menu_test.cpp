@@ -128,14 +128,15 @@ TEST_F(ManagementMenuTest, InformationPanelTexts) {
 TEST_F(ManagementMenuTest, EntriesWhosePreconditionFailsDoNothing) {
   struct Case {
     const char* what;
-    int players;
+    int players, matches;
     core::Situation situation;
     std::vector<int> entries;
   };
   const Case cases[] = {
-      {"no players", 0, core::kPools, {2, 3, 4, 5, 6, 7, 8}},
-      {"no matches yet", 3, core::kPools, {7, 8}},
-      {"finished", 3, core::kFinished, {5, 6, 8}},
+      {"no players", 0, 0, core::kPools, {2, 3, 4, 5, 6, 7, 8}},
+      {"no matches yet", 3, 0, core::kPools, {7, 8}},
+      {"finished", 3, 0, core::kFinished, {5, 6, 8}},
+      {"finished with matches", 3, 2, core::kFinished, {5, 6, 8}},
   };
   const char letters[] = " ISMADCEPR";
   const std::uint8_t alts[] = {0, 0x17, 0x1F, 0x32, 0x1E, 0x20, 0x2E, 0x12, 0x19, 0x13};
@@ -145,12 +146,16 @@ TEST_F(ManagementMenuTest, EntriesWhosePreconditionFailsDoNothing) {
       core::ClearCategory(core::Category(9));
       core::CategoryRecord& c = UseCategory(9, "MINIMES", tc.situation);
       for (int i = 0; i < tc.players; ++i) AddPlayer(c, "JOUEUR", "X");
+      for (int i = 0; i < tc.matches; ++i) AddMatch(c, c.firstPlayer, c.lastPlayer, i == 0);
       std::string moved;
       for (int i = 1; i < k; ++i) Feed({X(key::kDown)});
       Check([&] {
         moved = zav::testing::FullDump();
         EXPECT_EQ(BarEntry(), k);
         EXPECT_EQ(StatusLine(), StatusOf(400 + k));
+        // Not on the screen yet: an entry that runs and repaints the panel
+        // shows it, even when the screen it opens has nothing to do.
+        c.unplayedCount += 40;
       });
       Feed({kEnter});
       Check([&] { EXPECT_EQ(zav::testing::FullDump(), moved) << "Enter"; });
@@ -166,6 +171,67 @@ TEST_F(ManagementMenuTest, EntriesWhosePreconditionFailsDoNothing) {
       ManagementMenu(9);
       EXPECT_TRUE(script().ScriptEmpty());
     }
+  }
+}
+
+// Which fields of the information panel an entry repaints once it has run:
+// every field is changed behind the screen's back first, so a field shows
+// the record's value afterwards only when it was repainted. The round's
+// screens are stand-ins that need no keys.
+TEST_F(ManagementMenuTest, EntriesRepaintTheirFieldsOnly) {
+  struct Case {
+    const char* what;
+    char letter;
+    std::vector<Input> keys;
+    std::uint8_t fields;
+  };
+  const Case cases[] = {
+      {"registration", 'I', {K('x'), kEnter, X(key::kPgDn), kEnter}, 12},
+      {"deletion", 'S', {kEnter, kEnter}, 60},
+      {"modification", 'M', {kEnter, K('z'), kEnter, X(key::kPgDn), kEnter}, 0},
+      {"division", 'D', {}, 112},
+      {"results", 'E', {}, 32},
+      {"next round", 'P', {}, 122},
+  };
+  struct Field {
+    std::uint8_t bit;
+    int column, row, width;
+  };
+  const Field panel[] = {
+      {1, 12, 2, 20}, {2, 21, 3, 13}, {64, 21, 4, 5}, {4, 29, 5, 5}, {8, 29, 6, 5}, {16, 29, 7, 5}, {32, 29, 8, 5},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    core::ClearCategory(core::Category(6));
+    core::CategoryRecord& c = UseCategory(6, "SENIORS", core::kPools);
+    core::PlayerRecord* adam = AddPlayer(c, "ADAM", "Luc");
+    core::PlayerRecord* bert = AddPlayer(c, "BERT", "Max");
+    AddPlayer(c, "COLIN", "Paul");
+    AddMatch(c, adam, bert, false);
+    AddMatch(c, bert, adam, true);
+    c.poolCount = 2;
+    Check([&] {
+      c.name.assign("AUTRE NOM");
+      c.situation = 64;
+      c.registeredCount += 10;
+      c.inRunningCount += 10;
+      c.matchCount += 10;
+      c.unplayedCount += 10;
+    });
+    Feed({K(static_cast<std::uint8_t>(tc.letter))});
+    Feed(tc.keys);
+    Check([&] {
+      std::vector<std::string> shown;
+      for (const Field& f : panel) shown.push_back(Text(f.column, f.row, f.width));
+      ShowCategoryInfo(127);
+      for (std::size_t i = 0; i < std::size(panel); ++i) {
+        const Field& f = panel[i];
+        EXPECT_EQ(shown[i] == Text(f.column, f.row, f.width), (tc.fields & f.bit) != 0) << "field " << int(f.bit);
+      }
+    });
+    Feed({kEsc});
+    ManagementMenu(6);
+    EXPECT_TRUE(script().ScriptEmpty());
   }
 }
 
