@@ -11,7 +11,7 @@
 namespace zav::tui {
 
 // Bits of the exit mask. Each leaving key returns its own bit as the exit
-// code; Enter always leaves with 0 and Escape with kExitEscape.
+// code; Enter always leaves with 0 and Escape with kEscape (4).
 namespace exit_key {
 inline constexpr std::uint16_t kUpperCase = 1;  // not a key: fold typed letters
 inline constexpr std::uint16_t kEscape = 4, kCtrlEnd = 8, kCtrlHome = 16, kCtrlPgDn = 32, kCtrlPgUp = 64,
