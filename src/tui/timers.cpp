@@ -64,6 +64,10 @@ void PrepareTimers() {
   TimerState.screenSaverThreshold = Threshold(TimerState.screenSaverDelay);
   TimerState.autosaveCounter = 0;
   TimerState.idleCounter = 0;
+  // A flag left up from before (a delay of 0 has a threshold of 0 and
+  // raises its flag at every tick) would make the new delay fire at once.
+  TimerState.autosaveDue = false;
+  TimerState.screenSaverDue = false;
   platform::SetActivityHook(KeyActivity);
   platform::SetTickHorizon(TicksToNextThreshold);
   platform::SetTickHandler(TimerTick);

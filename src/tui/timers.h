@@ -22,10 +22,10 @@ struct TimerStateRecord {
 
 extern TimerStateRecord TimerState;
 
-// Sets the rate and both thresholds from the delays, zeroes the counters and
-// installs the tick handler (again when the delays change). The rate is the
-// platform's fixed tick rate: there is no interrupt vector to borrow and no
-// rate to measure.
+// Sets the rate and both thresholds from the delays, zeroes the counters,
+// lowers both due flags and installs the tick handler (again when the
+// delays change). The rate is the platform's fixed tick rate: there is no
+// interrupt vector to borrow and no rate to measure.
 void PrepareTimers();
 // Removes the tick handler: from now on nothing becomes due.
 void ReleaseTimers();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/input.h"
 #include "platform/ticks.h"
 #include "support/screen_fixture.h"
@@ -134,6 +136,43 @@ TEST_F(TimersTest, TicksBeforeAnEventDoNotCountAfterIt) {
     EXPECT_EQ(TimerState.autosaveCounter, 3000);
     platform::InstallConsole(&script());
   }
+}
+
+TEST_F(TimersTest, PreparingAgainStartsBothDelaysAfresh) {
+  // A delay of 0 has a threshold of 0, so its flag rises at every tick; once
+  // the delay is set again it must still take a whole delay to fall due.
+  struct Case {
+    std::uint8_t autosaveBefore, screenSaverBefore;
+  };
+  for (Case c : {Case{0, 3}, Case{15, 0}}) {
+    SCOPED_TRACE(::testing::Message() << int{c.autosaveBefore} << " " << int{c.screenSaverBefore});
+    ResetTimers();
+    gAutosaveRuns = 0;
+    SetAutosaveRoutine(CountingAutosave);
+    Prepare(c.autosaveBefore, c.screenSaverBefore);
+    script().Pass(10);
+    Drain();
+    ASSERT_TRUE(c.autosaveBefore == 0 ? TimerState.autosaveDue : TimerState.screenSaverDue);
+    Prepare(15, 3);
+    EXPECT_FALSE(TimerState.autosaveDue);
+    EXPECT_FALSE(TimerState.screenSaverDue);
+    script().Pass(100).Key('a', 0x1E);
+    EXPECT_EQ(NextEvent(kPollAll).code, 'a');
+    EXPECT_EQ(gAutosaveRuns, 0);
+    EXPECT_EQ(TimerState.autosaveCounter, 100);
+  }
+}
+
+TEST_F(TimersTest, CountersStopAtTheirMaximum) {
+  Prepare(15, 3);
+  TimerState.autosaveCounter = INT32_MAX - 1;
+  TimerState.idleCounter = INT32_MAX - 1;
+  script().Pass(3);
+  Drain();
+  EXPECT_EQ(TimerState.autosaveCounter, INT32_MAX);
+  EXPECT_EQ(TimerState.idleCounter, INT32_MAX);
+  EXPECT_TRUE(TimerState.autosaveDue);
+  EXPECT_TRUE(TimerState.screenSaverDue);
 }
 
 TEST_F(TimersTest, ReleasedTimersCountNothing) {
