@@ -13,11 +13,11 @@ constexpr int kGlyphRows = 16;
 std::uint8_t gGlyphs[256][kGlyphRows];
 bool gGlyphLoaded[256];
 
-struct ModeGeometry {
-  int mode, columns, rows;
+constexpr VideoMode kModes[] = {
+    {0, 0xB800, 40, 25, 1998},   {1, 0xB800, 40, 25, 1998},   {2, 0xB800, 80, 25, 3998},
+    {3, 0xB800, 80, 25, 3998},   {7, 0xB000, 80, 25, 3998},   {84, 0xB800, 132, 43, 11350},
+    {85, 0xB800, 132, 25, 6598}, {86, 0xB000, 132, 43, 11350}, {87, 0xB000, 132, 25, 6598},
 };
-constexpr ModeGeometry kModes[] = {{0, 40, 25}, {1, 40, 25}, {2, 80, 25},  {3, 80, 25},  {7, 80, 25},
-                                   {84, 132, 43}, {85, 132, 25}, {86, 132, 43}, {87, 132, 25}};
 
 void BlankBuffer() {
   for (int i = 0; i < kVideoBufferSize; i += 2) {
@@ -38,13 +38,17 @@ void ResetBiosVideo(int displayColumns, int displayRows, bool colours) {
   ResetLoadedGlyphs();
 }
 
+const VideoMode* FindVideoMode(int mode) {
+  for (const VideoMode& m : kModes)
+    if (m.mode == mode) return &m;
+  return nullptr;
+}
+
 void BiosSetMode(int mode) {
   Bios.mode = static_cast<std::uint8_t>(mode);
-  for (const ModeGeometry& g : kModes) {
-    if (g.mode == mode) {
-      Bios.columns = static_cast<std::uint16_t>(g.columns);
-      Bios.rowsMinusOne = static_cast<std::uint8_t>(g.rows - 1);
-    }
+  if (const VideoMode* m = FindVideoMode(mode)) {
+    Bios.columns = m->columns;
+    Bios.rowsMinusOne = static_cast<std::uint8_t>(m->rows - 1);
   }
   Bios.activePage = 0;
   Bios.cursorColumn = 0;

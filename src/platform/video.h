@@ -24,6 +24,14 @@ struct BiosVideoState {
 
 extern BiosVideoState Bios;
 
+// The text modes: buffer segment, size and the offset of the last cell.
+struct VideoMode {
+  int mode;
+  std::uint16_t segment, columns, rows, lastCell;
+};
+// The entry of a text mode, or nullptr for another mode.
+const VideoMode* FindVideoMode(int mode);
+
 // The BIOS state a display of this size and kind reports at start: mode 3
 // in colour, 7 without colours; a display smaller than 80 x 25 reports its
 // own (too small) size, a larger one the mode's 80 x 25.

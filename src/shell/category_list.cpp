@@ -27,12 +27,7 @@ static_assert(kUnusedRow.size() == 25);
 static_assert(kHeader.size() == 28);
 
 std::string Edge(std::string_view left, std::string_view fill, std::string_view right) {
-  std::string s(" ");
-  s += left;
-  for (int i = 0; i < 31; ++i) s += fill;
-  s += right;
-  s += " ";
-  return s;
+  return BoxLine(left, fill, 31, right);
 }
 
 void SetBoxColours() {

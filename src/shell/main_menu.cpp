@@ -92,14 +92,7 @@ struct MenuState {
   bool quit = false;
 };
 
-std::string MenuEdge(std::string_view left, std::string_view right) {
-  std::string s(" ");
-  s += left;
-  for (int i = 0; i < 35; ++i) s += "═"_cp;
-  s += right;
-  s += " ";
-  return s;
-}
+std::string MenuEdge(std::string_view left, std::string_view right) { return BoxLine(left, "═"_cp, 35, right); }
 
 std::string CommandLine(std::string_view text) {
   std::string s(" ║  "_cp);

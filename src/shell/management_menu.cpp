@@ -66,12 +66,6 @@ Palette ChoosePalette() {
 
 core::CategoryRecord& Current() { return core::Category(menu.category); }
 
-std::string Repeat(std::string_view piece, int count) {
-  std::string s;
-  for (int i = 0; i < count; ++i) s += piece;
-  return s;
-}
-
 // ---- entries -------------------------------------------------------------
 
 bool HasPlayers(const core::CategoryRecord& c) { return c.registeredCount > 0; }
@@ -255,15 +249,14 @@ void DispatchClick(int column, int row) {
 void DrawMenuBox() {
   const Palette& p = menu.colours;
   SetColours(p.menuBackground, p.menuForeground);
-  const std::string rule = Repeat("═"_cp, 30);
-  WriteAt(0, kMenuTop, std::string(" ╔"_cp) + rule + std::string("╗ "_cp));
+  WriteAt(0, kMenuTop, tui::BoxLine("╔"_cp, "═"_cp, 30, "╗"_cp));
   for (int k = 1; k <= kEntryCount; ++k) {
     const std::string_view text = kEntries[k - 1].text;
     WriteAt(0, kMenuTop + k,
             std::string(" ║  "_cp) + std::string(text) + std::string(kEntryTextWidth - text.size(), ' ') +
                 std::string("║ "_cp));
   }
-  WriteAt(0, kMenuTop + kEntryCount + 1, std::string(" ╚"_cp) + rule + std::string("╝ "_cp));
+  WriteAt(0, kMenuTop + kEntryCount + 1, tui::BoxLine("╚"_cp, "═"_cp, 30, "╝"_cp));
   SetColours(p.menuBackground, 15);
   WriteAt(9, kMenuTop, " Menu de gestion "_cp);
 }
@@ -282,11 +275,10 @@ void DrawInfoLabels() {
 void DrawPanelFrame() {
   const Palette& p = menu.colours;
   SetColours(p.panelBackground, p.panelForeground);
-  const std::string rule = Repeat("═"_cp, 35);
-  WriteAt(kPanelColumn, kPanelTop, std::string(" ╔"_cp) + rule + std::string("╗ "_cp));
-  const std::string line = std::string(" ║"_cp) + std::string(35, ' ') + std::string("▒ "_cp);
+  WriteAt(kPanelColumn, kPanelTop, tui::BoxLine("╔"_cp, "═"_cp, 35, "╗"_cp));
+  const std::string line = tui::BoxLine("║"_cp, " ", 35, "▒"_cp);
   for (int row = kPanelTop + 1; row < kPanelBottom; ++row) WriteAt(kPanelColumn, row, line);
-  WriteAt(kPanelColumn, kPanelBottom, std::string(" ╚"_cp) + rule + std::string("╝ "_cp));
+  WriteAt(kPanelColumn, kPanelBottom, tui::BoxLine("╚"_cp, "═"_cp, 35, "╝"_cp));
   SetColours(p.panelBackground, 15);
   WriteAt(55, kPanelTop, " Joueurs "_cp);
   // Home, PgUp, Up at the top of the scroll bar; Down, PgDn, End at its foot.

@@ -41,22 +41,9 @@ constexpr auto kPressKey = " Pressez une touche... "_cp;
 static_assert(kCredit.size() >= kInitialising.size() + 1);
 
 void DrawFrame() {
-  auto edge = [](std::string_view left, std::string_view fill, std::string_view right) {
-    std::string s(" ");
-    s += left;
-    for (int i = 0; i < 76; ++i) s += fill;
-    s += right;
-    s += " ";
-    return s;
-  };
-  GoTo(0, 0);
-  WriteText(edge("╔"_cp, "═"_cp, "╗"_cp));
-  for (int r = 1; r <= 23; ++r) {
-    GoTo(0, r);
-    WriteText(edge("║"_cp, " ", "║"_cp));
-  }
-  GoTo(0, 24);
-  WriteText(edge("╚"_cp, "═"_cp, "╝"_cp));
+  WriteAt(0, 0, BoxLine("╔"_cp, "═"_cp, 76, "╗"_cp));
+  for (int r = 1; r <= 23; ++r) WriteAt(0, r, BoxLine("║"_cp, " ", 76, "║"_cp));
+  WriteAt(0, 24, BoxLine("╚"_cp, "═"_cp, 76, "╝"_cp));
 }
 
 // The key hints as 14-line bitmaps (top row first); 16-line adapters get an

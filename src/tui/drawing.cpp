@@ -15,6 +15,15 @@ void WriteAt(int column, int row, std::string_view text) {
   WriteText(text);
 }
 
+std::string BoxLine(std::string_view left, std::string_view fill, int count, std::string_view right) {
+  std::string s(" ");
+  s += left;
+  for (int i = 0; i < count; ++i) s += fill;
+  s += right;
+  s += " ";
+  return s;
+}
+
 void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, int bottomWidth) {
   SetColours(0, 7);
   for (int row = firstRow; row <= lastRow; ++row) {

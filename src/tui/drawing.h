@@ -1,12 +1,17 @@
 // Small drawing steps that every screen repeats.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zav::tui {
 
 void SetColours(std::uint8_t background, std::uint8_t foreground);
 void WriteAt(int column, int row, std::string_view text);
+
+// One line of a box as the screens draw it: a blank, `left`, `count`
+// times `fill`, `right`, a blank.
+std::string BoxLine(std::string_view left, std::string_view fill, int count, std::string_view right);
 
 // A box's shadow, greyed (0 / 7) over the characters already there: two
 // cells from `rightColumn` on rows `firstRow` to `lastRow`, and

@@ -17,21 +17,8 @@ ScreenStateRecord ScreenState;
 
 namespace {
 
-struct ModeEntry {
-  int mode;
-  std::uint16_t segment, columns, rows, lastCell;
-};
-constexpr ModeEntry kModeTable[] = {
-    {0, 0xB800, 40, 25, 1998},   {1, 0xB800, 40, 25, 1998},   {2, 0xB800, 80, 25, 3998},
-    {3, 0xB800, 80, 25, 3998},   {7, 0xB000, 80, 25, 3998},   {84, 0xB800, 132, 43, 11350},
-    {85, 0xB800, 132, 25, 6598}, {86, 0xB000, 132, 43, 11350}, {87, 0xB000, 132, 25, 6598},
-};
-
-const ModeEntry* FindMode(int mode) {
-  for (const ModeEntry& m : kModeTable)
-    if (m.mode == mode) return &m;
-  return nullptr;
-}
+using ModeEntry = platform::VideoMode;
+using platform::FindVideoMode;
 
 bool gScanPending = false;
 std::uint8_t gPendingScan = 0;
@@ -109,7 +96,7 @@ void ScreenInit(std::uint8_t& status) {
     status = 4;
     return;
   }
-  const ModeEntry* m = FindMode(Bios.mode);
+  const ModeEntry* m = FindVideoMode(Bios.mode);
   if (m == nullptr) {
     status = 1;
     return;
@@ -147,7 +134,7 @@ void SetVideoMode(int mode) {
   platform::BiosSetPage(0);
   S().requestedMode = static_cast<std::uint16_t>(mode);
   S().displayPage = 0;
-  if (const ModeEntry* m = FindMode(mode)) SetGeometry(*m);
+  if (const ModeEntry* m = FindVideoMode(mode)) SetGeometry(*m);
   S().foreground = 7;
   S().background = 0;
   S().attribute = 7;
@@ -293,6 +280,10 @@ void TakeSnapshot(ScreenSnapshot& snapshot) {
 
 void RestoreSnapshot(const ScreenSnapshot& snapshot) {
   HideMouse();
+  PutBackSnapshot(snapshot);
+}
+
+void PutBackSnapshot(const ScreenSnapshot& snapshot) {
   ResetWindow();
   RestoreWindow(snapshot.image);
   SetWindow(snapshot.left, snapshot.top, snapshot.right, snapshot.bottom);

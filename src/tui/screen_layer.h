@@ -82,6 +82,8 @@ struct ScreenSnapshot {
 void TakeSnapshot(ScreenSnapshot& snapshot);
 // Exit: hides the mouse, restores the screen, window, colours and cursor.
 void RestoreSnapshot(const ScreenSnapshot& snapshot);
+// The same without hiding the mouse, for a screen that already hid it.
+void PutBackSnapshot(const ScreenSnapshot& snapshot);
 
 // Back to the state before ScreenInit (tests).
 void ResetScreenLayer();

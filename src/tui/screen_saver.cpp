@@ -30,12 +30,7 @@ void RunScreenSaver() {
   TimerState.autosaveCounter = 0;
   TimerState.autosaveDue = false;
 
-  ResetWindow();
-  RestoreWindow(saved.image);
-  SetWindow(saved.left, saved.top, saved.right, saved.bottom);
-  SetBackground(static_cast<std::uint8_t>(saved.background));
-  SetForeground(static_cast<std::uint8_t>(saved.foreground));
-  GoTo(saved.cursorColumn, saved.cursorRow);
+  PutBackSnapshot(saved);
   ShowMouse();
   TimerState.screenSaverDue = false;
 }
