@@ -61,7 +61,6 @@ constexpr std::uint8_t kHintBitmaps[6][14] = {
 }  // namespace
 
 void RunSplash(void (*prepare)()) {
-  const bool colour = InColour();
   SetBackground(Pick(0, 3));
   SetForeground(Pick(15, 14));
   DrawFrame();
@@ -74,7 +73,7 @@ void RunSplash(void (*prepare)()) {
   SetForeground(15);
   WriteAt(static_cast<int>(80 - kProduct.size()) / 2, 16, kProduct);
   WriteAt(34, 17, kVersion);
-  SetForeground(colour ? 0 : 7);
+  SetForeground(Pick(7, 0));
   WriteAt(25, 18, kCredit);
   WriteAt(53, 24, kPressKey);
 

@@ -39,7 +39,7 @@ void Shutdown(void (*releaseDisplay)()) {
   if (releaseDisplay != nullptr) releaseDisplay();
   std::fputs("Vormo vous salue bien bas...\n\n", stdout);
   std::fflush(stdout);
-  tui::SetCursorShape(Startup.cursorStart, Startup.cursorEnd);
+  tui::SetCursorShape(tui::StartupCursorShape.startLine, tui::StartupCursorShape.endLine);
 }
 
 }  // namespace
@@ -65,8 +65,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
   tui::ColourScheme = SchemeWithSwitches(tui::SchemeFromDetection(detected, primary), Startup.commandLineFlags);
 
   tui::SetVideoMode(tui::InColour() ? 3 : 7);
-  tui::GetBiosCursorShape(Startup.cursorStart, Startup.cursorEnd);
-  tui::StartupCursorShape = {Startup.cursorStart, Startup.cursorEnd};
+  tui::GetBiosCursorShape(tui::StartupCursorShape.startLine, tui::StartupCursorShape.endLine);
   tui::HideCursor();
 
   // Allocation failures yield null and are reported as error 1001.
