@@ -17,6 +17,8 @@ using Pairs = std::vector<std::string>;
 // is new (no result) and joins two players of its pool.
 Pairs MatchPairs(const CategoryRecord& c) {
   Pairs pairs;
+  EXPECT_EQ(c.matchCount, Matches(c).size());
+  EXPECT_EQ(c.unplayedCount, c.matchCount);
   for (const MatchRecord* m : Matches(c)) {
     for (const SetScore& s : m->setScores) {
       EXPECT_EQ(s.score1, 0);
@@ -71,18 +73,22 @@ TEST_F(RoundRobin, EmptyAndSingletonPoolsAreSkipped) {
   EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-B", "4:D-E"}));
 }
 
-TEST_F(RoundRobin, PoolsIgnoreTheRunningFlagAnUndividedCategoryDoesNot) {
+// A player an earlier round put out of the running may still carry his
+// pool number: he plays no more, in a pool or in an undivided category.
+TEST_F(RoundRobin, PlayersOutOfTheRunningGetNoMatches) {
   AddPlayer(cat, {"A", "", 1, 1});
   AddPlayer(cat, {"OUT", "", 1, 0});
   AddPlayer(cat, {"C", "", 1, 1});
-  cat.poolCount = 1;
-  EXPECT_EQ(GenerateRoundRobin(1), 3);
-  EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-OUT", "1:A-C", "1:OUT-C"}));
+  AddPlayer(cat, {"GONE", "", 2, 0});
+  AddPlayer(cat, {"D", "", 2, 1});
+  cat.poolCount = 2;
+  EXPECT_EQ(GenerateRoundRobin(1), 1);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-C"}));
 
   for (PlayerRecord* p : Players(cat)) p->pool = 0;
   cat.poolCount = 0;
-  EXPECT_EQ(GenerateRoundRobin(1), 1);
-  EXPECT_EQ(MatchPairs(cat), (Pairs{"0:A-C"}));
+  EXPECT_EQ(GenerateRoundRobin(1), 3);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"0:A-C", "0:A-D", "0:C-D"}));
 }
 
 TEST_F(RoundRobin, EveryPairOnce) {
@@ -135,6 +141,8 @@ TEST_F(RoundRobin, FailedAllocationKeepsNothing) {
     SetAllocationBudget(budget);
     EXPECT_EQ(GenerateRoundRobin(1), 0);
     EXPECT_TRUE(Matches(cat).empty());
+    EXPECT_EQ(cat.matchCount, 0);
+    EXPECT_EQ(cat.unplayedCount, 0);
     EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
   }
   EXPECT_EQ(Players(cat).size(), 7u);
