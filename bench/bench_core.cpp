@@ -1,6 +1,8 @@
-// Times the two heaviest core operations on a large category: the ranked
-// list by pool (BuildRefList kind 7, two stable selection sorts) and the
-// round robin, on 2000 players in 100 pools of 20.
+// Times the heaviest core operations on a large category, 2000 players in
+// 100 pools of 20: the round robin, the results recomputed from its 19000
+// played matches, the ranked lists (whole category and by pool, each a
+// stable merge sort; by pool two of them) and the whole ranking as the
+// ranking screen asks for it (recomputation and ranked list by pool).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "core/match_list.h"
 #include "core/player_list.h"
 #include "core/ref_list.h"
+#include "core/results.h"
 #include "core/round_robin.h"
 
 using namespace zav::core;
@@ -40,9 +43,6 @@ bool FillCategory(CategoryRecord& c) {
     p->inRunning = 1;
     // Twenty players a pool, registered with the pools interleaved.
     p->pool = static_cast<std::uint16_t>(1 + (i * 37) % kPoolCount);
-    p->points = static_cast<std::int16_t>(Next(20));
-    p->sets = static_cast<std::int16_t>(Next(41) - 20);
-    p->score = static_cast<std::int16_t>(Next(401) - 200);
     AppendPlayer(c, p);
     ++c.registeredCount;
     ++c.inRunningCount;
@@ -62,6 +62,47 @@ double Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
+
+// Every match gets a valid result, best of three sets, either player
+// winning each, so the ranking has points, sets and score to sort on.
+void PlayAll(CategoryRecord& c) {
+  for (MatchRecord* m = c.firstMatch; m != nullptr; m = m->next) {
+    int won1 = 0, won2 = 0;
+    for (int k = 0; won1 < 2 && won2 < 2; ++k) {
+      const auto loser = static_cast<std::int16_t>(Next(20));
+      if (Next(2) == 0) {
+        m->setScores[k] = {21, loser};
+        ++won1;
+      } else {
+        m->setScores[k] = {loser, 21};
+        ++won2;
+      }
+    }
+  }
+}
+
+template <class Operation>
+Timing Time(Operation operation) {
+  Timing t;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    operation();
+    t.Add(Milliseconds(start));
+  }
+  return t;
+}
+
+std::uint16_t RankedList(int kind, CategoryRecord& c) {
+  PlayerRefNode *head, *tail;
+  const std::uint16_t nodes = BuildRefList(kind, 0, c, head, tail);
+  if (head != nullptr) FreeRefList(head);
+  return nodes;
+}
+
+void Report(const char* what, std::uint32_t count, const char* unit, const Timing& t) {
+  std::printf("%-24s %5u %-7s best %8.3f ms   mean %8.3f ms\n", what, count, unit, t.best, t.total / kRuns);
+}
+
 }  // namespace
 
 int main() {
@@ -71,30 +112,31 @@ int main() {
     return 1;
   }
 
-  Timing ranked;
-  std::uint16_t nodes = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    PlayerRefNode *head, *tail;
-    const auto start = std::chrono::steady_clock::now();
-    nodes = BuildRefList(7, 0, c, head, tail);
-    ranked.Add(Milliseconds(start));
-    if (head != nullptr) FreeRefList(head);
-  }
-
   Timing roundRobin;
   std::uint16_t matches = 0;
   for (int run = 0; run < kRuns; ++run) {
+    FreeMatches(c);
     const auto start = std::chrono::steady_clock::now();
     matches = GenerateRoundRobin(c);
     roundRobin.Add(Milliseconds(start));
-    FreeMatches(c);
   }
+  PlayAll(c);
+
+  const Timing recompute = Time([&] { RecomputeResults(c); });
+  std::uint16_t nodes = 0;
+  const Timing wholeCategory = Time([&] { nodes = RankedList(6, c); });
+  const Timing byPool = Time([&] { RankedList(7, c); });
+  const Timing ranking = Time([&] {
+    RecomputeResults(c);
+    RankedList(7, c);
+  });
 
   std::printf("%d players in %d pools, %d runs each\n", kPlayers, kPoolCount, kRuns);
-  std::printf("BuildRefList kind 7:  %5u nodes   best %8.3f ms   mean %8.3f ms\n", nodes, ranked.best,
-              ranked.total / kRuns);
-  std::printf("GenerateRoundRobin:   %5u matches best %8.3f ms   mean %8.3f ms\n", matches, roundRobin.best,
-              roundRobin.total / kRuns);
+  Report("GenerateRoundRobin:", matches, "matches", roundRobin);
+  Report("RecomputeResults:", matches, "matches", recompute);
+  Report("BuildRefList kind 6:", nodes, "nodes", wholeCategory);
+  Report("BuildRefList kind 7:", nodes, "nodes", byPool);
+  Report("Whole ranking by pool:", nodes, "nodes", ranking);
   ResetCategoryTable();
   return 0;
 }

@@ -3,7 +3,7 @@
 #include "core/allocation.h"
 #include "core/linked_list.h"
 #include "core/orders.h"
-#include "core/selection_sort.h"
+#include "core/merge_sort.h"
 
 namespace zav::core {
 
@@ -27,7 +27,7 @@ void DeletePlayerRecord(CategoryRecord& c, PlayerRecord* player) {
 
 void FreePlayers(CategoryRecord& c) { FreeAll(c.firstPlayer, c.lastPlayer, FreeRecord<PlayerRecord>); }
 
-void SortPlayersByName(CategoryRecord& c) { StableSelectionSort(c.firstPlayer, c.lastPlayer, NameBefore); }
+void SortPlayersByName(CategoryRecord& c) { StableSort(c.firstPlayer, c.lastPlayer, NameBefore); }
 
 void ClearResults(CategoryRecord& c) {
   for (PlayerRecord* p = c.firstPlayer; p != nullptr; p = p->next) {

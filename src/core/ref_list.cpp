@@ -2,9 +2,9 @@
 
 #include "core/allocation.h"
 #include "core/linked_list.h"
+#include "core/merge_sort.h"
 #include "core/orders.h"
 #include "core/report.h"
-#include "core/selection_sort.h"
 
 namespace zav::core {
 
@@ -14,6 +14,16 @@ bool Selects(int kind, std::uint16_t pool, const PlayerRecord& p) {
   if (kind >= 1 && kind <= 3) return p.pool == pool;
   if (kind >= 4 && kind <= 7) return p.inRunning != 0;
   return false;
+}
+
+template <bool (*Before)(const PlayerRecord&, const PlayerRecord&)>
+bool NodeBefore(const PlayerRefNode& a, const PlayerRefNode& b) {
+  return Before(*a.player, *b.player);
+}
+
+bool PoolThenRankingBefore(const PlayerRecord& a, const PlayerRecord& b) {
+  if (a.pool != b.pool) return PoolBefore(a, b);
+  return RankingBefore(a, b);
 }
 
 void SortForKind(int kind, PlayerRefNode*& head, PlayerRefNode*& tail) {
@@ -27,18 +37,13 @@ void SortForKind(int kind, PlayerRefNode*& head, PlayerRefNode*& tail) {
       SortRefList(kRankingOrder, head, tail);
       break;
     case 7:
-      // The pool sort keeps the ranking within each pool.
-      SortRefList(kRankingOrder, head, tail);
-      SortRefList(kPoolOrder, head, tail);
+      // One stable sort on pool, then ranking: the order a ranking sort
+      // followed by a stable pool sort gives, in one pass of merges.
+      StableSort(head, tail, NodeBefore<PoolThenRankingBefore>);
       break;
     default:
       break;
   }
-}
-
-template <bool (*Before)(const PlayerRecord&, const PlayerRecord&)>
-bool NodeBefore(const PlayerRefNode& a, const PlayerRefNode& b) {
-  return Before(*a.player, *b.player);
 }
 
 }  // namespace
@@ -75,13 +80,13 @@ std::uint16_t BuildRefList(int kind, std::uint16_t pool, CategoryRecord& c, Play
 void SortRefList(int order, PlayerRefNode*& head, PlayerRefNode*& tail) {
   switch (order) {
     case kNameOrder:
-      StableSelectionSort(head, tail, NodeBefore<NameBefore>);
+      StableSort(head, tail, NodeBefore<NameBefore>);
       break;
     case kPoolOrder:
-      StableSelectionSort(head, tail, NodeBefore<PoolBefore>);
+      StableSort(head, tail, NodeBefore<PoolBefore>);
       break;
     case kRankingOrder:
-      StableSelectionSort(head, tail, NodeBefore<RankingBefore>);
+      StableSort(head, tail, NodeBefore<RankingBefore>);
       break;
     default:
       break;

@@ -1,0 +1,29 @@
+// The checks on a match result: whether a set and a whole result can be the
+// score of a finished match, and how a typed score is read.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "core/records.h"
+
+namespace zav::core {
+
+// Codes of ValidateScore; the message box that explains a code is 470 plus
+// the code.
+inline constexpr int kScoreValid = 0;
+inline constexpr int kImpossibleSetCount = 6;  // 1 to 5: the first impossible set
+
+// 0 when the ten scores are a complete match: sets read in order up to the
+// first 0-0 set, each won 21 to at most 19, beyond 21 by exactly two, or
+// 11-0, and one player winning two or three sets and more than the other.
+// A score outside 0 to 99 (a restored file may hold any 16-bit value) makes
+// its set impossible; a set played after the first 0-0 set would be counted
+// by nothing, so it makes the number of sets impossible.
+int ValidateScore(const SetScore (&scores)[kSetsPerMatch]);
+inline int ValidateScore(const MatchRecord& m) { return ValidateScore(m.setScores); }
+
+// The score a field's text gives: its number, or `former` when the text is
+// empty or does not read as a number (leading blanks are allowed).
+std::int16_t ReadScore(std::string_view text, std::int16_t former);
+
+}  // namespace zav::core
