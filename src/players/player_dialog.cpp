@@ -9,7 +9,6 @@
 #include "core/match_list.h"
 #include "core/player_list.h"
 #include "core/report.h"
-#include "help/help.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
@@ -17,7 +16,7 @@
 #include "tui/edit_field.h"
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -25,7 +24,6 @@ namespace zav::players {
 namespace {
 
 using tui::SetColours;
-using tui::WithMouseHidden;
 using tui::WriteAt;
 
 using namespace zav::platform::literals;
@@ -104,13 +102,11 @@ void PaintFocus(int focus, bool on) {
 
 // Moves the bar; a field reached gets an Enter so that its editor starts.
 void MoveFocus(int focus, bool pushEnter = true) {
-  tui::HideMouse();
   PaintFocus(dialog.focus, false);
   dialog.focus = focus;
   PaintFocus(dialog.focus, true);
   if (pushEnter && IsField(focus)) tui::PushEnter();
   tui::ShowStatus(kStatusBase + focus);
-  tui::ShowMouse();
 }
 
 // ---- editing -----------------------------------------------------------------
@@ -149,7 +145,6 @@ void EditCurrentField() {
   const tui::CharacterSet accepted = field == kAge ? tui::DigitCharacters() : tui::AllCharacters();
   std::string& copy = dialog.copies[field - 1];
   std::string result;
-  tui::HideMouse();
   const std::uint16_t code =
       tui::EditFieldAt(item, dialog.colours.focusBackground, dialog.colours.focusForeground, copy, result,
                        static_cast<std::uint8_t>(item.width), mask, kHelpTopic, accepted);
@@ -157,7 +152,6 @@ void EditCurrentField() {
   // An empty or blank-led text keeps what the field held.
   if (code != tui::exit_key::kEscape && !result.empty() && result[0] != ' ') copy = result;
   DrawValue(field);
-  tui::ShowMouse();
   MoveFocus(FocusAfterEdit(field, code));
 }
 
@@ -196,8 +190,6 @@ const ExtendedKey kExtendedKeys[] = {
     {tui::scan::kPgUp, FirstField},       {tui::scan::kCtrlHome, FirstField}, {tui::scan::kCtrlPgUp, FirstField},
     {tui::scan::kEnd, ToOk},              {tui::scan::kPgDn, ToOk},           {tui::scan::kCtrlEnd, ToOk},
     {tui::scan::kCtrlPgDn, ToOk},
-    {tui::scan::kF1, [] { WithMouseHidden([] { help::RunHelp(kHelpTopic); }); }},
-    {tui::scan::kCtrlF4, [] { WithMouseHidden(help::RunDebugBox); }},
 };
 
 void DispatchKey(const InputEvent& ev) {
@@ -297,9 +289,7 @@ bool AddPlayer(core::CategoryRecord& c) {
 int PlayerDialog(core::PlayerRecord& record) {
   dialog = DialogState{};
   dialog.colours = ChoosePalette();
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
-  tui::HideMouse();
+  tui::ModalScreen screen(kHelpTopic);
   DrawFrame();
   dialog.copies[0] = std::string(record.lastName.view());
   dialog.copies[1] = std::string(record.firstName.view());
@@ -309,18 +299,14 @@ int PlayerDialog(core::PlayerRecord& record) {
   dialog.focus = kLastName;
   PaintFocus(dialog.focus, true);
   tui::ShowStatus(kStatusBase + dialog.focus);
-  tui::FlushKeys();
-  tui::MouseEvents.clickPending = false;
   tui::PushEnter();
-  tui::ShowMouse();
   while (!dialog.accepted && !dialog.cancelled) {
-    const InputEvent ev = tui::NextEvent(tui::kPollAll);
+    const InputEvent ev = screen.Wait();
     if (ev.kind == InputEvent::Kind::kClick)
       DispatchClick(ev.column, ev.row);
     else
       DispatchKey(ev);
   }
-  tui::HideMouse();
   int result = 0;
   if (dialog.accepted) {
     const bool renamed = dialog.copies[0] != record.lastName.view() || dialog.copies[1] != record.firstName.view();
@@ -330,7 +316,6 @@ int PlayerDialog(core::PlayerRecord& record) {
     record.age.assign(dialog.copies[2]);
     record.club.assign(dialog.copies[3]);
   }
-  tui::RestoreSnapshot(snapshot);
   return result;
 }
 

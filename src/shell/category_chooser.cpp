@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "core/category_table.h"
-#include "help/help.h"
 #include "shell/category_list.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -35,11 +34,9 @@ void PaintBar(int category, bool on) {
 }
 
 void MoveBar(int& current, int to) {
-  HideMouse();
   PaintBar(current, false);
   current = to;
   PaintBar(current, true);
-  ShowMouse();
 }
 
 int Next(int c) { return c == core::kCategoryCount ? 1 : c + 1; }
@@ -66,17 +63,15 @@ int Target(std::uint8_t scanCode, int current) {
 }  // namespace
 
 int ChooseCategory(int mode) {
-  ScreenSnapshot snapshot;
-  TakeSnapshot(snapshot);
+  ModalScreen screen(kHelpTopic);
   ShowStatus(1201);
   ShowTitle(0);
   int current = 1;
   PaintBar(current, true);
-  ShowMouse();
 
   int result = -1;
   while (result < 0) {
-    const InputEvent e = NextEvent(kPollAll);
+    const InputEvent e = screen.Wait();
     if (e.kind == InputEvent::Kind::kClick) {
       if (e.column >= 46 && e.column <= 76 && e.row >= CategoryRow(1) && e.row <= CategoryRow(core::kCategoryCount)) {
         MoveBar(current, e.row - CategoryRow(1) + 1);
@@ -86,17 +81,10 @@ int ChooseCategory(int mode) {
       if (e.code == kTab) MoveBar(current, Next(current));
       else if (e.code == kEnter && Acceptable(mode, current)) result = current;
       else if (e.code == kEscape) result = 0;
-    } else if (e.code == scan::kF1 || e.code == scan::kCtrlF4) {
-      // Both are screens of their own, entered with the mouse hidden.
-      HideMouse();
-      if (e.code == scan::kF1) help::RunHelp(kHelpTopic);
-      else help::RunDebugBox();
-      ShowMouse();
     } else if (const int to = Target(e.code, current); to != 0) {
       MoveBar(current, to);
     }
   }
-  RestoreSnapshot(snapshot);
   return result;
 }
 

@@ -6,7 +6,6 @@
 #include "core/category_table.h"
 #include "core/match_list.h"
 #include "core/player_list.h"
-#include "help/help.h"
 #include "platform/text.h"
 #include "print/print_file.h"
 #include "tui/drawing.h"
@@ -15,7 +14,7 @@
 #include "tui/edit_field.h"
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -192,8 +191,6 @@ void HandleExtendedKey(Dialog& d, std::uint8_t scanCode) {
     case scan::kCtrlPgDn:
       if (d.focus == kNameFocus || d.focus == kSituationFocus) MoveFocus(d, kOkFocus);
       break;
-    case scan::kF1: help::RunHelp(d.helpTopic); break;
-    case scan::kCtrlF4: help::RunDebugBox(); break;
     default: break;
   }
 }
@@ -235,27 +232,25 @@ int CategoryDialog(int mode, int category) {
   d.colours = DialogColours();
   d.helpTopic = mode == 0 ? 649 : 700;
 
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
-  DrawFrame(d);
-  DrawName(d);
-  DrawSituation(d);
-  PaintFocus(d, true);
-  tui::ShowStatus(300 + d.focus);
-  tui::PushEnter();
+  {
+    tui::ModalScreen screen(d.helpTopic);
+    DrawFrame(d);
+    DrawName(d);
+    DrawSituation(d);
+    PaintFocus(d, true);
+    tui::ShowStatus(300 + d.focus);
+    tui::PushEnter();
 
-  // The mouse is shown only while the dialog waits; everything it opens is
-  // entered with the mouse hidden, as boxes and pickers expect.
-  while (d.result < 0) {
-    tui::ShowMouse();
-    tui::InputEvent ev = tui::NextEvent(tui::kPollAll);
-    tui::HideMouse();
-    if (ev.kind == tui::InputEvent::Kind::kClick)
-      HandleClick(d, ev.column, ev.row);
-    else if (ev.extended)
-      HandleExtendedKey(d, ev.code);
-    else
-      HandleKey(d, ev.code);
+    // Everything the dialog opens is entered with the mouse hidden.
+    while (d.result < 0) {
+      const tui::InputEvent ev = screen.Wait();
+      if (ev.kind == tui::InputEvent::Kind::kClick)
+        HandleClick(d, ev.column, ev.row);
+      else if (ev.extended)
+        HandleExtendedKey(d, ev.code);
+      else
+        HandleKey(d, ev.code);
+    }
   }
 
   if (d.result != 0) {
@@ -263,36 +258,27 @@ int CategoryDialog(int mode, int category) {
     target.name.assign(d.name);
     target.situation = d.situation;
   }
-  tui::ShowMouse();  // balances the hide of RestoreSnapshot
-  tui::RestoreSnapshot(snapshot);
   return d.result;
 }
 
 bool CreateCategory(int category) {
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
+  tui::ModalScreen screen;  // puts the title back
   tui::ShowTitle(1);
   bool accepted = CategoryDialog(0, category) != 0;
   if (accepted) print::InitPrintFile(category);
-  tui::ShowMouse();
-  tui::RestoreSnapshot(snapshot);
   return accepted;
 }
 
 bool DeleteCategory(int category) {
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
+  tui::ModalScreen screen;
   tui::ShowTitle(2);
   bool confirmed = tui::MessageBox(201);
   if (confirmed) core::ClearCategory(core::Category(category));
-  tui::ShowMouse();
-  tui::RestoreSnapshot(snapshot);
   return confirmed;
 }
 
 bool ChangeCategory(int category) {
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
+  tui::ModalScreen screen;
   tui::ShowTitle(3);
   int result = CategoryDialog(1, category);
   core::CategoryRecord& slot = core::Category(category);
@@ -303,8 +289,6 @@ bool ChangeCategory(int category) {
     if (slot.firstPlayer != nullptr) core::ClearResults(slot);
   }
   if (result != 0 && tui::MessageBox(304)) print::InitPrintFile(category);
-  tui::ShowMouse();
-  tui::RestoreSnapshot(snapshot);
   return result != 0;
 }
 

@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "help/help.h"
 #include "platform/text.h"
 #include "shell/category_list.h"
 #include "shell/main_menu_commands.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -145,16 +144,13 @@ void PaintEntry(int entry, Look look) {
 }
 
 void MoveBar(MenuState& menu, int to) {
-  HideMouse();
   PaintEntry(menu.current, Look::kPlain);
   menu.current = to;
   PaintEntry(menu.current, Look::kBar);
   ShowStatus(CommandOf(to).status);
-  ShowMouse();
 }
 
 void RunEntry(MenuState& menu) {
-  HideMouse();
   PaintEntry(menu.current, Look::kRunning);
   const Command& command = CommandOf(menu.current);
   if (command.action != nullptr)
@@ -162,7 +158,6 @@ void RunEntry(MenuState& menu) {
   else
     menu.quit = QuitCommand();
   PaintEntry(menu.current, Look::kBar);
-  ShowMouse();
 }
 
 void MoveAndRun(MenuState& menu, int entry) {
@@ -196,14 +191,6 @@ void HandleExtendedKey(MenuState& menu, std::uint8_t scanCode) {
       return;
     }
   }
-  if (scanCode == scan::kF1 || scanCode == scan::kCtrlF4) {
-    HideMouse();
-    if (scanCode == scan::kF1)
-      help::RunHelp(kHelpTopic);
-    else
-      help::RunDebugBox();
-    ShowMouse();
-  }
 }
 
 void HandleKey(MenuState& menu, std::uint8_t ch) {
@@ -224,14 +211,13 @@ void HandleClick(MenuState& menu, int column, int row) {
 
 void RunMainMenu() {
   MenuState menu;
+  ModalScreen screen(kHelpTopic);
   DrawMenu();
-  FlushKeys();
   PaintEntry(menu.current, Look::kBar);
   ShowStatus(CommandOf(menu.current).status);
-  ShowMouse();
 
   while (!menu.quit) {
-    const InputEvent e = NextEvent(kPollAll);
+    const InputEvent e = screen.Wait();
     if (e.kind == InputEvent::Kind::kClick)
       HandleClick(menu, e.column, e.row);
     else if (e.extended)
@@ -239,7 +225,6 @@ void RunMainMenu() {
     else
       HandleKey(menu, e.code);
   }
-  HideMouse();
 }
 
 }  // namespace zav::shell

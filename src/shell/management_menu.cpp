@@ -6,14 +6,13 @@
 
 #include "core/category_table.h"
 #include "core/player_list.h"
-#include "help/help.h"
 #include "platform/text.h"
 #include "players/player_dialog.h"
 #include "shell/management_entries.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/player_picker.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
@@ -22,7 +21,6 @@ namespace zav::shell {
 namespace {
 
 using tui::SetColours;
-using tui::WithMouseHidden;
 using tui::WriteAt;
 
 using namespace zav::platform::literals;
@@ -158,21 +156,17 @@ void PaintEntry(int entry, Look look) {
 }
 
 void MoveBar(int entry) {
-  tui::HideMouse();
   PaintEntry(menu.entry, Look::kNormal);
   menu.entry = entry;
   PaintEntry(menu.entry, Look::kCurrent);
   tui::ShowStatus(kStatusBase + entry);
-  tui::ShowMouse();
 }
 
 void RunEntry(int entry) {
-  tui::HideMouse();
   PaintEntry(entry, Look::kRunning);
   const Entry& e = kEntries[entry - 1];
   if (e.allowed == nullptr || e.allowed(Current())) e.run();
   PaintEntry(entry, Look::kCurrent);
-  tui::ShowMouse();
 }
 
 void ChooseAndRun(int entry) {
@@ -202,8 +196,6 @@ const ExtendedKey kExtendedKeys[] = {
     {tui::scan::kPgDn, [] { MoveBarUnlessThere(kEntryCount); }},
     {tui::scan::kCtrlEnd, [] { MoveBarUnlessThere(kEntryCount); }},
     {tui::scan::kCtrlPgDn, [] { MoveBarUnlessThere(kEntryCount); }},
-    {tui::scan::kF1, [] { WithMouseHidden([] { help::RunHelp(kHelpTopic); }); }},
-    {tui::scan::kCtrlF4, [] { WithMouseHidden(help::RunDebugBox); }},
 };
 
 void DispatchExtended(std::uint8_t scan) {
@@ -361,15 +353,10 @@ void ManagementMenu(int category) {
   menu = MenuState{};
   menu.category = category;
   menu.colours = ChoosePalette();
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
-  tui::HideMouse();
+  tui::ModalScreen screen(kHelpTopic);
   DrawLayout();
-  tui::FlushKeys();
-  tui::MouseEvents.clickPending = false;
-  tui::ShowMouse();
   while (!menu.done) {
-    const InputEvent ev = tui::NextEvent(tui::kPollAll);
+    const InputEvent ev = screen.Wait();
     if (ev.kind == InputEvent::Kind::kClick)
       DispatchClick(ev.column, ev.row);
     else if (ev.extended)
@@ -377,8 +364,6 @@ void ManagementMenu(int category) {
     else
       DispatchCharacter(ev.code);
   }
-  tui::HideMouse();
-  tui::RestoreSnapshot(snapshot);
 }
 
 }  // namespace zav::shell

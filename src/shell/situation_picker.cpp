@@ -3,14 +3,13 @@
 #include <string_view>
 
 #include "core/category_table.h"
-#include "help/help.h"
 #include "platform/text.h"
 #include "shell/category_dialog.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -97,8 +96,6 @@ void HandleExtendedKey(Picker& p, std::uint8_t scanCode) {
     case scan::kPgDn:
     case scan::kCtrlEnd:
     case scan::kCtrlPgDn: MoveBar(p, kStageCount); break;
-    case scan::kF1: help::RunHelp(681); break;
-    case scan::kCtrlF4: help::RunDebugBox(); break;
     default: break;
   }
 }
@@ -127,17 +124,13 @@ core::Situation PickSituation(int category) {
   p.boxBackground = 7;
   p.boxForeground = tui::Pick(0, 14);
 
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
+  tui::ModalScreen screen(681);
   Draw(p);
   PaintBar(p, true);
   tui::ShowStatus(305);
 
-  // Shown only while waiting: help and boxes open with the mouse hidden.
   while (!p.done) {
-    tui::ShowMouse();
-    tui::InputEvent ev = tui::NextEvent(tui::kPollAll);
-    tui::HideMouse();
+    const tui::InputEvent ev = screen.Wait();
     if (ev.kind == tui::InputEvent::Kind::kClick)
       HandleClick(p, ev.column, ev.row);
     else if (ev.extended)
@@ -145,9 +138,6 @@ core::Situation PickSituation(int category) {
     else
       HandleKey(p, ev.code);
   }
-
-  tui::ShowMouse();  // balances the hide of RestoreSnapshot
-  tui::RestoreSnapshot(snapshot);
   return p.chosen;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "help/help.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
@@ -77,18 +76,10 @@ void RunSplash(void (*prepare)()) {
   WriteAt(25, 18, kCredit);
   WriteAt(53, 24, kPressKey);
 
+  // F1 (the help at its first line) and Ctrl-F4 come back to the wait;
+  // any other key ends it.
   FlushKeys();
-  while (true) {
-    InputEvent e = NextEvent(kPollScreenSaver);
-    if (e.kind != InputEvent::Kind::kKey) continue;
-    if (!e.extended) break;
-    if (e.code == scan::kF1)
-      help::RunHelp(0);
-    else if (e.code == scan::kCtrlF4)
-      help::RunDebugBox();
-    else
-      break;
-  }
+  NextEvent(kPollScreenSaver | kPollHelpKeys, 0);
 }
 
 void LoadKeyHintGlyphs(tui::VideoPair primary) {

@@ -4,6 +4,7 @@
 
 #include "core/category_table.h"
 #include "core/report.h"
+#include "help/help.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
@@ -11,6 +12,7 @@
 #include "tui/cursor_shape.h"
 #include "tui/detection.h"
 #include "tui/error_box.h"
+#include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
 #include "tui/timers.h"
@@ -70,6 +72,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
 
   // Allocation failures yield null and are reported as error 1001.
   core::SetErrorReporter(ReportToErrorBox);
+  tui::SetHelpHooks(help::RunHelp, help::RunDebugBox);
   core::ResetCategoryTable();
 
   RunSplash(PrepareServices);

@@ -1,6 +1,5 @@
 #include "tui/drawing.h"
 
-#include "tui/mouse.h"
 #include "tui/screen_layer.h"
 
 namespace zav::tui {
@@ -32,12 +31,6 @@ void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, i
   }
   GoTo(bottomColumn, lastRow + 1);
   PaintAttribute(bottomWidth);
-}
-
-void WithMouseHidden(void (*action)()) {
-  HideMouse();
-  action();
-  ShowMouse();
 }
 
 }  // namespace zav::tui

@@ -18,7 +18,4 @@ std::string BoxLine(std::string_view left, std::string_view fill, int count, std
 // `bottomWidth` cells from `bottomColumn` on the row below them.
 void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, int bottomWidth);
 
-// Runs a redraw with the mouse cursor hidden.
-void WithMouseHidden(void (*action)());
-
 }  // namespace zav::tui

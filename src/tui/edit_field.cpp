@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "help/help.h"
 #include "platform/text.h"
 #include "tui/input_loop.h"
 #include "tui/screen_layer.h"
@@ -108,20 +107,6 @@ Outcome Backspace(Editor& e) {
   return kStay;
 }
 
-Outcome Help(Editor& e) {
-  HideCursor();
-  if (e.helpTopic != 0) help::RunHelp(e.helpTopic);
-  ShowCursor(e);
-  return kStay;
-}
-
-Outcome DebugBox(Editor& e) {
-  HideCursor();
-  help::RunDebugBox();
-  ShowCursor(e);
-  return kStay;
-}
-
 Outcome Type(Editor& e, std::uint8_t c) {
   if (e.length == 0) return kStay;
   if (e.fresh) {
@@ -152,14 +137,14 @@ struct ExtendedAction {
   Outcome (*act)(Editor&);
 };
 
-constexpr std::array<ExtendedAction, 7> kExtendedActions{{
+// F1 and Ctrl-F4 are answered by the input-loop head, which hides the
+// text cursor around them and shows it again.
+constexpr std::array<ExtendedAction, 5> kExtendedActions{{
     {scan::kHome, Home},
     {scan::kLeft, Left},
     {scan::kRight, Right},
     {scan::kEnd, End},
     {scan::kDel, Delete},
-    {scan::kF1, Help},
-    {scan::kCtrlF4, DebugBox},
 }};
 
 struct ExitKeyBit {
@@ -252,7 +237,7 @@ std::uint16_t EditField(std::string_view value, std::string& result, std::uint8_
   e.row = ScreenState.cursorRow;
   GetBiosCursorShape(e.shapeStart, e.shapeEnd);
   e.exitMask = exitMask;
-  e.helpTopic = helpTopic;
+  e.helpTopic = helpTopic == 0 ? kNoHelpTopic : helpTopic;
   e.text = original.substr(0, maxLength);
   e.text.resize(maxLength, ' ');
 
@@ -262,7 +247,7 @@ std::uint16_t EditField(std::string_view value, std::string& result, std::uint8_
   Outcome out;
   while (!out.leaves) {
     // No clicks: a field reacts to the keyboard only.
-    InputEvent ev = NextEvent(kPollScreenSaver | kPollAutosave);
+    InputEvent ev = NextEvent(kPollScreenSaver | kPollAutosave | kPollHelpKeys, e.helpTopic);
     if (ev.kind != InputEvent::Kind::kKey) continue;
     out = ev.extended ? HandleExtended(e, ev.code) : HandleCharacter(e, ev.code, accepted);
   }

@@ -8,7 +8,37 @@
 
 namespace zav::tui {
 
-InputEvent NextEvent(unsigned flags) {
+namespace {
+
+void (*gShowHelp)(int topic) = nullptr;
+void (*gDebugBox)() = nullptr;
+
+// Help and the debug box are screens of their own: entered with the mouse
+// cursor hidden once and the text cursor off, whatever the waiting screen
+// showed, which gets both back afterwards.
+void RunHelpScreen(std::uint8_t scanCode, int helpTopic) {
+  const bool mouseShown = MouseShowing();
+  if (mouseShown) HideMouse();
+  int cursorStart = 0, cursorEnd = 0;
+  GetBiosCursorShape(cursorStart, cursorEnd);
+  HideCursor();
+  if (scanCode == scan::kF1) {
+    if (gShowHelp != nullptr && helpTopic != kNoHelpTopic) gShowHelp(helpTopic);
+  } else if (gDebugBox != nullptr) {
+    gDebugBox();
+  }
+  SetCursorShape(cursorStart, cursorEnd);
+  if (mouseShown) ShowMouse();
+}
+
+}  // namespace
+
+void SetHelpHooks(void (*showHelp)(int topic), void (*debugBox)()) {
+  gShowHelp = showHelp;
+  gDebugBox = debugBox;
+}
+
+InputEvent NextEvent(unsigned flags, int helpTopic) {
   for (;;) {
     // The delay is tested first: with a delay of 0 the flag still rises.
     if ((flags & kPollScreenSaver) != 0 && TimerState.screenSaverDelay != 0 && TimerState.screenSaverDue)
@@ -21,6 +51,10 @@ InputEvent NextEvent(unsigned flags) {
       if (ev.code == 0) {
         ev.extended = true;
         ev.code = ReadKey();
+      }
+      if ((flags & kPollHelpKeys) != 0 && ev.extended && (ev.code == scan::kF1 || ev.code == scan::kCtrlF4)) {
+        RunHelpScreen(ev.code, helpTopic);
+        continue;
       }
       return ev;
     }

@@ -1,6 +1,7 @@
 // The head every input loop shares: the screen saver and the automatic
-// save when they are due, then the next key or click; sleeps when there is
-// none.
+// save when they are due, F1 and Ctrl-F4 answered with the screen's help
+// topic and the debug box, then the next key or click; sleeps when there
+// is none.
 #pragma once
 #include <cstdint>
 
@@ -10,8 +11,12 @@ enum PollFlags : unsigned {
   kPollScreenSaver = 1,
   kPollAutosave = 2,
   kPollClicks = 4,
-  kPollAll = kPollScreenSaver | kPollAutosave | kPollClicks,
+  kPollHelpKeys = 8,  // F1 and Ctrl-F4 are answered here, not returned
+  kPollAll = kPollScreenSaver | kPollAutosave | kPollClicks | kPollHelpKeys,
 };
+
+// A help topic for a screen whose F1 opens nothing (the key is still used up).
+inline constexpr int kNoHelpTopic = -1;
 
 struct InputEvent {
   enum class Kind { kKey, kClick };
@@ -30,7 +35,13 @@ inline constexpr std::uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kHome = 0x47, kUp = 
 }  // namespace scan
 
 // Blocks until a key (or, with kPollClicks, a pending click, which it
-// clears) is there, running what `flags` asks for while it waits.
-InputEvent NextEvent(unsigned flags);
+// clears) is there, running what `flags` asks for while it waits. The
+// automatic save is the routine SetAutosaveRoutine (tui/timers.h) connects.
+InputEvent NextEvent(unsigned flags, int helpTopic = kNoHelpTopic);
+
+// The help viewer at a topic and the debug box, connected at start-up (the
+// help layer sits above this one); until then both keys open nothing.
+// The hooks are called with the mouse and the text cursor hidden.
+void SetHelpHooks(void (*showHelp)(int topic), void (*debugBox)());
 
 }  // namespace zav::tui

@@ -3,7 +3,7 @@
 
 #include "platform/text.h"
 #include "tui/input_loop.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -98,36 +98,29 @@ int ButtonForClick(const BoxContent& box, const InputEvent& ev) {
 }  // namespace
 
 bool RunModalBox(const BoxContent& box) {
-  ScreenSnapshot saved;
-  TakeSnapshot(saved);
+  // Boxes poll the screen saver only: no automatic save, no help under a box.
+  ModalScreen screen(kNoHelpTopic, kPollScreenSaver | kPollClicks);
   DrawBox(box);
   ShowStatus(box.statusNumber);
-  FlushKeys();
-  MouseEvents.clickPending = false;
-  ShowMouse();
 
   int selected = 0;
   int chosen = -1;
   while (chosen < 0) {
-    // Boxes poll the screen saver only: no automatic save under a box.
-    const InputEvent ev = NextEvent(kPollScreenSaver | kPollClicks);
+    const InputEvent ev = screen.Wait();
     if (ev.kind == InputEvent::Kind::kClick) {
       chosen = ButtonForClick(box, ev);
     } else if (!ev.extended && ev.code == kEnter) {
       chosen = selected;
     } else if (IsSwitchKey(ev)) {
       if (box.buttonCount == 2) {
-        HideMouse();
         PaintButton(box.buttons[selected], box.colours.buttonForeground, box.colours.buttonBackground);
         selected = 1 - selected;
         PaintButton(box.buttons[selected], box.colours.selectedForeground, box.colours.selectedBackground);
-        ShowMouse();
       }
     } else {
       chosen = ButtonForKey(box, ev);
     }
   }
-  RestoreSnapshot(saved);  // hides the mouse cursor first
   return box.buttons[chosen].answer;
 }
 

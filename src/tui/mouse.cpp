@@ -83,4 +83,6 @@ void HideMouse() {
   if (MouseInfo.inUse) platform::MouseDriverHide();
 }
 
+bool MouseShowing() { return MouseInfo.inUse && platform::MouseDriverShowing(); }
+
 }  // namespace zav::tui

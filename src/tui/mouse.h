@@ -37,5 +37,7 @@ void ResetMouse();
 // Both act only while the mouse is in use; every screen balances them.
 void ShowMouse();
 void HideMouse();
+// The cursor is on the screen: the mouse in use and its hide count at 0.
+bool MouseShowing();
 
 }  // namespace zav::tui

@@ -1,6 +1,5 @@
 #include "tui/pick_list.h"
 
-#include "help/help.h"
 #include "tui/colour_scheme.h"
 #include "tui/mouse.h"
 #include "tui/status_line.h"
@@ -98,20 +97,11 @@ void Escape(PickList& l) {
   if (l.on.escape) l.on.escape(l);
 }
 
-// Help and the debug box are screens of their own, entered with the mouse hidden.
-void Help(PickList& l) {
-  HideMouse();
-  help::RunHelp(l.config.helpTopic);
-  ShowMouse();
-}
+// A list without help keys lets F1 and Ctrl-F4 through the input-loop
+// head: they do nothing here either.
+void Ignore(PickList&) {}
 
-void DebugBox(PickList&) {
-  HideMouse();
-  help::RunDebugBox();
-  ShowMouse();
-}
-
-enum class Needs { kNothing, kTab, kHelpKeys };
+enum class Needs { kNothing, kTab };
 
 struct KeyBinding {
   bool extended;
@@ -127,14 +117,13 @@ constexpr KeyBinding kKeys[] = {
     {true, scan::kUp, Needs::kNothing, PickLineUp},      {true, scan::kShiftTab, Needs::kTab, PickLineUp},
     {true, scan::kDown, Needs::kNothing, PickLineDown},  {false, kTab, Needs::kTab, PickLineDown},
     {true, scan::kPgUp, Needs::kNothing, PickPageUp},    {true, scan::kPgDn, Needs::kNothing, PickPageDown},
-    {true, scan::kF1, Needs::kHelpKeys, Help},           {true, scan::kCtrlF4, Needs::kHelpKeys, DebugBox},
+    {true, scan::kF1, Needs::kNothing, Ignore},          {true, scan::kCtrlF4, Needs::kNothing, Ignore},
     {false, kEnter, Needs::kNothing, Enter},             {false, kEscape, Needs::kNothing, Escape},
 };
 
 bool Enabled(const PickList& l, Needs needs) {
   switch (needs) {
     case Needs::kTab: return l.config.tabMoves;
-    case Needs::kHelpKeys: return l.config.helpKeys;
     default: return true;
   }
 }
@@ -296,16 +285,15 @@ void OpenPickList(PickList& list, std::uint16_t count) {
   list.count = count;
   list.done = false;
   list.result = nullptr;
-  TakeSnapshot(list.snapshot);
+  list.screen.reset();  // a list opened again puts its former screen back first
+  list.screen = std::make_unique<ModalScreen>(list.config.helpKeys ? list.config.helpTopic : kNoHelpTopic,
+                                              list.config.helpKeys ? kPollAll : kPollAll & ~kPollHelpKeys);
   if (list.config.statusLine >= 0) ShowStatus(list.config.statusLine);
   if (list.config.title >= 0) ShowTitle(list.config.title);
   FillFromFront(list);
   if (list.on.drawFrame) list.on.drawFrame(list);
   list.currentRow = list.config.topRow;
   PaintBar(list, true);
-  FlushKeys();
-  MouseEvents.clickPending = false;
-  ShowMouse();
 }
 
 void HandlePickEvent(PickList& list, const InputEvent& event) {
@@ -313,14 +301,11 @@ void HandlePickEvent(PickList& list, const InputEvent& event) {
   else HandleKey(list, event);
 }
 
-void ClosePickList(PickList& list) {
-  // Hides the mouse shown at opening before the screen comes back.
-  RestoreSnapshot(list.snapshot);
-}
+void ClosePickList(PickList& list) { list.screen.reset(); }
 
 PickItem RunPickList(PickList& list, std::uint16_t count) {
   OpenPickList(list, count);
-  while (!list.done) HandlePickEvent(list, NextEvent(kPollAll));
+  while (!list.done) HandlePickEvent(list, list.screen->Wait());
   ClosePickList(list);
   return list.result;
 }

@@ -7,9 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "tui/input_loop.h"
-#include "tui/screen_layer.h"
+#include "tui/modal_screen.h"
 
 namespace zav::tui {
 
@@ -35,7 +36,7 @@ struct PickListConfig {
   int scrollBarColumn = 0;
   int listLeft = 0, listRight = 0;  // columns of the click area and of the one-line scroll
   bool tabMoves = false;            // Tab and Shift-Tab as Down and Up
-  bool helpKeys = true;             // F1 and Ctrl-F4
+  bool helpKeys = true;             // F1 and Ctrl-F4 (else they do nothing)
   int helpTopic = 0;
   int statusLine = -1, title = -1;  // shown at opening unless -1
   PickColours colours;
@@ -69,7 +70,7 @@ struct PickList {
   std::array<PickItem, kMaxPickLines> lines{};  // lines[k - 1] is line k
   bool done = false;
   PickItem result = nullptr;
-  ScreenSnapshot snapshot;
+  std::unique_ptr<ModalScreen> screen;  // open between OpenPickList and ClosePickList
 };
 
 int BottomRow(const PickList& list);

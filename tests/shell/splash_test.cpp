@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "help/help.h"
 #include "platform/video.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"

@@ -1,0 +1,40 @@
+// The contract every modal screen, box and dialog keeps, in one place.
+// Opening one records the screen under it (window, cursor, colours and the
+// 4000-byte image, the mouse cursor hidden while saving), flushes the keys
+// and clears a pending click; closing it, by whatever path, puts all of it
+// back. Screens are entered and left with the mouse cursor hidden: Wait
+// shows it exactly while the screen waits for input, so the hide count
+// after a screen is the one before it and every redraw between two waits
+// happens with the cursor hidden.
+#pragma once
+#include "tui/input_loop.h"
+#include "tui/screen_layer.h"
+
+namespace zav::tui {
+
+class ModalScreen {
+ public:
+  // `helpTopic` is what F1 opens while this screen waits (kNoHelpTopic:
+  // none); `poll` what the waits run (PollFlags).
+  explicit ModalScreen(int helpTopic = kNoHelpTopic, unsigned poll = kPollAll);
+  ~ModalScreen();
+  ModalScreen(const ModalScreen&) = delete;
+  ModalScreen& operator=(const ModalScreen&) = delete;
+
+  // The next key or click, the mouse cursor shown while waiting for it.
+  InputEvent Wait();
+
+  void SetHelpTopic(int topic) { helpTopic_ = topic; }
+  int HelpTopic() const { return helpTopic_; }
+
+ private:
+  ScreenSnapshot snapshot_;
+  int helpTopic_;
+  unsigned poll_;
+};
+
+// The wait of a loop that keeps its own screen (the splash, a screen's
+// outermost loop): NextEvent with the mouse cursor shown while waiting.
+InputEvent WaitShowingMouse(unsigned poll, int helpTopic);
+
+}  // namespace zav::tui

@@ -1,0 +1,196 @@
+// The contract every modal screen keeps: entered with the mouse cursor
+// hidden, it shows the cursor exactly while it waits for input (fields
+// excepted: they wait with it hidden), hides it for help and the debug box,
+// and gives back the hide count and the screen it found, byte for byte.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/allocation.h"
+#include "core/category_table.h"
+#include "core/player_list.h"
+#include "platform/mouse_driver.h"
+#include "players/player_dialog.h"
+#include "shell/category_chooser.h"
+#include "shell/category_dialog.h"
+#include "shell/main_menu.h"
+#include "shell/management_menu.h"
+#include "support/screen_fixture.h"
+#include "tui/error_box.h"
+#include "tui/input_loop.h"
+#include "tui/message_box.h"
+#include "tui/mouse.h"
+#include "tui/player_picker.h"
+#include "tui/screen_layer.h"
+
+namespace zav::shell {
+namespace {
+
+using testing::Extended;
+using testing::Input;
+using testing::kEnter;
+using testing::kEscape;
+using testing::Key;
+using testing::kNo;
+using testing::kYes;
+
+const Input kF1 = Extended(tui::scan::kF1);
+const Input kCtrlF4 = Extended(tui::scan::kCtrlF4);
+
+// One input and how the screen waits for it: a screen's own wait shows the
+// mouse cursor, a field's wait keeps it hidden.
+struct Step {
+  Input input;
+  bool mouseShown;
+};
+Step Waiting(Input in) { return {in, true}; }
+Step InField(Input in) { return {in, false}; }
+
+struct HelpCall {
+  int topic;  // -1 for the debug box
+  bool mouseShown;
+};
+std::vector<HelpCall> helpCalls;
+void RecordHelp(int topic) { helpCalls.push_back({topic, tui::MouseShowing()}); }
+void RecordDebugBox() { helpCalls.push_back({-1, tui::MouseShowing()}); }
+
+struct ModalCase {
+  const char* name;
+  std::vector<Step> steps;
+  std::function<void()> run;
+  std::vector<int> helpTopics;  // the F1 and Ctrl-F4 calls, in order
+};
+
+class ModalScreensTest : public testing::ScreenTest {
+ protected:
+  void SetUp() override {
+    UseScheme(true);
+    helpCalls.clear();
+    tui::SetHelpHooks(RecordHelp, RecordDebugBox);
+    core::CategoryRecord& c = core::Category(1);
+    c.name.assign("SENIORS");
+    c.situation = core::kPools;
+    AddPlayer(c, "DUPONT", "Jean");
+    AddPlayer(c, "MARTIN", "Paul");
+  }
+  void TearDown() override {
+    tui::SetHelpHooks(nullptr, nullptr);
+    ScreenTest::TearDown();
+  }
+
+  void AddPlayer(core::CategoryRecord& c, const char* last, const char* first) {
+    auto* p = core::NewRecord<core::PlayerRecord>();
+    p->lastName.assign(last);
+    p->firstName.assign(first);
+    p->inRunning = 1;
+    core::AppendPlayer(c, p);
+    ++c.registeredCount;
+    ++c.inRunningCount;
+  }
+
+  // A screen whose every cell differs from its neighbours, and a caller's
+  // own window, blinking colour and cursor.
+  void PaintCaller() {
+    for (int row = 0; row < 25; ++row) {
+      tui::SetBackground(static_cast<std::uint8_t>(row % 8));
+      tui::SetForeground(static_cast<std::uint8_t>((row + 9) % 16));
+      tui::GoTo(0, row);
+      std::string line;
+      for (int column = 0; column < 80; ++column) line += static_cast<char>('a' + (row + column) % 26);
+      tui::WriteText(line);
+    }
+    tui::SetWindow(5, 3, 70, 20);
+    tui::SetBackground(1);
+    tui::SetForeground(128 + 14);
+    tui::GoTo(4, 6);
+  }
+
+  void Check(const ModalCase& c) {
+    SCOPED_TRACE(c.name);
+    helpCalls.clear();
+    PaintCaller();
+    const std::string before = testing::FullDump();
+    const tui::ScreenStateRecord state = tui::ScreenState;
+    const int hidden = platform::MouseDriver.hideCount;
+    ASSERT_FALSE(tui::MouseShowing());
+
+    int step = 0;
+    for (const Step& s : c.steps) {
+      script().Then([s, step] {
+        EXPECT_EQ(tui::MouseShowing(), s.mouseShown) << "while waiting for input " << step;
+      });
+      Script(std::vector<Input>{s.input});
+      ++step;
+    }
+    c.run();
+
+    EXPECT_TRUE(script().ScriptEmpty()) << "the screen closed before its last input";
+    EXPECT_EQ(platform::MouseDriver.hideCount, hidden);
+    EXPECT_EQ(testing::FullDump(), before);
+    EXPECT_EQ(tui::ScreenState.windowLeft, state.windowLeft);
+    EXPECT_EQ(tui::ScreenState.windowTop, state.windowTop);
+    EXPECT_EQ(tui::ScreenState.windowRight, state.windowRight);
+    EXPECT_EQ(tui::ScreenState.windowBottom, state.windowBottom);
+    EXPECT_EQ(tui::ScreenState.cursorColumn, state.cursorColumn);
+    EXPECT_EQ(tui::ScreenState.cursorRow, state.cursorRow);
+    EXPECT_EQ(tui::ScreenState.attribute, state.attribute);
+
+    std::vector<int> topics;
+    for (const HelpCall& h : helpCalls) {
+      topics.push_back(h.topic);
+      EXPECT_FALSE(h.mouseShown) << "help " << h.topic << " opened with the mouse cursor shown";
+    }
+    EXPECT_EQ(topics, c.helpTopics);
+  }
+};
+
+TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
+  const ModalCase cases[] = {
+      {"message box", {Waiting(kF1), Waiting(kNo)}, [] { tui::MessageBox(201); }, {}},
+      {"error box", {Waiting(kEnter)}, [] { tui::ErrorBox(1001); }, {}},
+      {"category chooser",
+       {Waiting(kF1), Waiting(kCtrlF4), Waiting(kEscape)},
+       [] { ChooseCategory(kChooseInUse); },
+       {615, -1}},
+      // Enter is pushed at opening: the name is edited at once.
+      {"category dialog",
+       {InField(kF1), InField(kEscape), Waiting(kF1), Waiting(kEnter)},
+       [] { CategoryDialog(1, 1); },
+       {700, 700}},
+      {"category creation",
+       {InField(kEscape), Waiting(kEnter)},
+       [] { CreateCategory(2); },
+       {}},
+      {"category deletion", {Waiting(kNo)}, [] { DeleteCategory(1); }, {}},
+      {"situation picker", {Waiting(kF1), Waiting(kEscape)}, [] { PickSituation(1); }, {681}},
+      {"player dialog",
+       {InField(kF1), InField(kEscape), Waiting(kF1), Waiting(kEnter)},
+       [] {
+         core::PlayerRecord record;
+         players::PlayerDialog(record);
+       },
+       {1117, 1117}},
+      {"player picker",
+       {Waiting(kF1), Waiting(kEscape)},
+       [] { tui::PickPlayer(core::Category(1)); },
+       {1091}},
+      // Registration opens the player dialog; the menu waits again after it.
+      {"management menu",
+       {Waiting(kF1), Waiting(Key('i', 0x17)), InField(kEscape), Waiting(kEnter), Waiting(Key('m', 0x32)),
+        Waiting(kEscape), Waiting(kEscape)},
+       [] { ManagementMenu(1); },
+       {958}},
+      // One visit to the management menu, then the main menu waits again.
+      {"main menu",
+       {Waiting(kF1), Waiting(Key('g', 0x22)), Waiting(kEnter), Waiting(kEscape), Waiting(Key('q', 0x10)),
+        Waiting(kNo), Waiting(kYes)},
+       [] { RunMainMenu(); },
+       {503}},
+  };
+  for (const ModalCase& c : cases) Check(c);
+}
+
+}  // namespace
+}  // namespace zav::shell
