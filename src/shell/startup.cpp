@@ -8,6 +8,7 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
+#include "storage/file_slots.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
 #include "tui/detection.h"
@@ -51,6 +52,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
   // them as bytes the key decoder drops); every key stroke restarts the
   // screen-saver delay.
   tui::InstallKeyboardHook();
+  storage::IgnoreFileSignals();
 
   std::uint8_t status = 0;
   tui::ScreenInit(status);  // a display the mode does not fit is set anyway

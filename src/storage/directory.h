@@ -1,0 +1,22 @@
+// Operations on file names rather than open files, for replacing a file
+// whole and keeping its previous version. Each returns 0 or the errno
+// (file_errors.h turns it into an error code); none shows a dialogue.
+#pragma once
+#include <string>
+
+namespace zav::storage {
+
+// Removes `path`; a missing file is no error.
+int RemoveFile(const std::string& path);
+// Puts `from` in place of `to` in one step.
+int RenameFile(const std::string& from, const std::string& to);
+// Makes `backup` a copy of `path` as it is now (a second name for the same
+// file when the file system allows it), replacing an older backup. A
+// missing `path` removes the backup and is no error.
+int KeepBackup(const std::string& path, const std::string& backup);
+// Writes the directory's entries (new names, renames) to the disk.
+int SyncDirectory(const std::string& directory = ".");
+// True when `path` names something.
+bool FileExists(const std::string& path);
+
+}  // namespace zav::storage
