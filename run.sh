@@ -3,7 +3,7 @@
 # passing the arguments on.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" run
 build="$here/build/release"
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   gen=(); command -v ninja >/dev/null && gen=(-G Ninja)

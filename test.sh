@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds ZAV and runs every test: unit and screen tests (with address and
-# undefined-behaviour sanitizers) and the end-to-end tests in tmux.
+# undefined-behaviour sanitizers), the key decoder fuzzed for a few seconds
+# when clang is there, and the end-to-end tests in tmux. The Release build
+# compiles the tests too, so both builds stay warning-free with them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/install-deps.sh"
@@ -8,8 +10,8 @@ jobs="$(nproc)"
 gen=(); command -v ninja >/dev/null && gen=(-G Ninja)
 
 release="$here/build/release"
-cmake -S "$here" -B "$release" "${gen[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$release" --target zav -j"$jobs"
+cmake -S "$here" -B "$release" "${gen[@]}" -DCMAKE_BUILD_TYPE=Release -DZAV_TESTS=ON -DZAV_FUZZ=OFF >/dev/null
+cmake --build "$release" -j"$jobs"
 
 tests="$here/build/test"
 cmake -S "$here" -B "$tests" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DZAV_TESTS=ON -DZAV_SANITIZE=ON \

@@ -145,7 +145,7 @@ class PickListTest : public testing::ScreenTest {
 
   static std::string Label(int number) {
     if (number == 0) return "....";
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "#%02d ", number);
     return text;
   }
