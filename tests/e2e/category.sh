@@ -3,7 +3,7 @@
 # with the keyboard and the mouse.
 source "$(dirname "$0")/lib/tmux.bash"
 
-row_of() { screen_text | sed -n "$(($1 + 3))p"; }  # category n is on row n + 2
+row_of() { row_has $(($1 + 2)) "$2"; }  # category n is on row n + 2
 
 start_shell 80 25
 open_main_menu
@@ -27,7 +27,7 @@ click 28 12
 wait_for "Désirez-vous le faire ?"
 keys n
 wait_gone "MODIFICATION D'UNE CATEGORIE"
-row_of 1 | grep -qF "   1 MINIMES E             1/2 ║" || fail "MINIMES E 1/2 not in the list"
+wait_until "MINIMES E 1/2 not in the list" row_of 1 "   1 MINIMES E             1/2 ║"
 
 # Destruction: no keeps it, yes empties the slot.
 keys d
@@ -36,14 +36,14 @@ keys Enter
 wait_for "Voulez-vous détruire la catégorie sélectionnée ?"
 keys n
 wait_gone "DESTRUCTION D'UNE CATEGORIE"
-row_of 1 | grep -qF "MINIMES E" || fail "no to the deletion lost the category"
+wait_until "no to the deletion lost the category" row_of 1 "MINIMES E"
 keys d
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Enter
 wait_for "Voulez-vous détruire la catégorie sélectionnée ?"
 keys o
 wait_gone "DESTRUCTION D'UNE CATEGORIE"
-row_of 1 | grep -qF "   1 ....................      ║" || fail "the deleted slot is not dotted again"
+wait_until "the deleted slot is not dotted again" row_of 1 "   1 ....................      ║"
 
 quit_zav
 wait_for "EXIT=0"

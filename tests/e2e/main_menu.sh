@@ -12,32 +12,32 @@ open_main_menu
 for text in "(C)réation d'une catégorie" "(D)estruction d'une catégorie" "(P)aramètres d'une catégorie" \
   "(G)estion d'une catégorie" "(I)mpression des résultats" "(S)auvetage sur disque" \
   "(R)estauration depuis un disque" "(O)ptions du programme" "(Q)uitter le programme"; do
-  screen_text | grep -qF "$text" || fail "missing command: $text"
+  wait_until "missing command: $text" screen_has "$text"
 done
-[ "$(screen_text | grep -cF '....................')" = 20 ] || fail "not twenty dotted rows"
-screen_text | grep -qF "Création d'une nouvelle catégorie" || fail "no status line of the first entry"
-[ "$(bar_row)" = 8 ] || fail "bar not on the first entry (row $(bar_row))"
+dotted_rows() { [ "$(screen_text | grep -cF '....................')" = "$1" ]; }
+wait_until "not twenty dotted rows" dotted_rows 20
+wait_until "no status line of the first entry" screen_has "Création d'une nouvelle catégorie"
+bar_on() { [ "$(bar_row)" = "$1" ]; }
+wait_until "bar not on the first entry" bar_on 8
 
 keys Down
-sleep 0.3
-[ "$(bar_row)" = 9 ] || fail "Down did not move the bar to the second entry"
+wait_until "Down did not move the bar to the second entry" bar_on 9
 keys Up Up
-sleep 0.3
-[ "$(bar_row)" = 16 ] || fail "Up from the first entry did not wrap to Quitter"
+wait_until "Up from the first entry did not wrap to Quitter" bar_on 16
 
 # A letter runs its command: the chooser opens over the menu; Escape leaves it.
 keys g
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Escape
 wait_gone "SELECTION D'UNE CATEGORIE"
-[ "$(bar_row)" = 11 ] || fail "the bar did not stay on Gestion"
+wait_until "the bar did not stay on Gestion" bar_on 11
 
 # A click on a command runs it (Destruction, row 8).
 click 10 8
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Escape
 wait_gone "SELECTION D'UNE CATEGORIE"
-[ "$(bar_row)" = 9 ] || fail "the click did not move the bar to Destruction"
+wait_until "the click did not move the bar to Destruction" bar_on 9
 
 # Escape: Quitter; no to the confirmation comes back with the bar on Quitter.
 keys Escape
@@ -46,11 +46,12 @@ keys n
 wait_for "Désirez-vous quitter ce magnifique programme ?"
 keys n
 wait_gone "Désirez-vous quitter ce magnifique programme ?"
-[ "$(bar_row)" = 16 ] || fail "no to the confirmation did not leave the bar on Quitter"
-# Escape on Quitter itself does nothing.
-keys Escape
-sleep 0.5
-screen_text | grep -qF "voulez-vous sauver" && fail "Escape on Quitter opened the question"
+wait_until "no to the confirmation did not leave the bar on Quitter" bar_on 16
+# Escape on Quitter itself does nothing: the Down behind it moves the bar
+# (wrapping to the first entry) with no question in between.
+keys Escape Down
+wait_until "Escape on Quitter did not leave the bar free to move" bar_on 8
+screen_has "voulez-vous sauver" && fail "Escape on Quitter opened the question"
 quit_zav
 wait_for "EXIT=0"
 echo "main menu: ok"

@@ -12,7 +12,7 @@ wait_for "Pressez une touche..."
 screen_ansi | grep -qE $'\e\\[[0-9;]*(3[0-7]|4[0-7]|[34]8;5;[0-9]+)m' && fail "colours sent to a terminal without colours"
 keys Enter
 wait_for "MENU PRINCIPAL"
-screen_text | grep -qF "(C)reation d'une categorie" || fail "accented letters not shown as plain ones"
+wait_until "accented letters not shown as plain ones" screen_has "(C)reation d'une categorie"
 keys q
 wait_for "voulez-vous sauver la situation sur disque ?"
 keys n

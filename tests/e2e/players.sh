@@ -5,8 +5,6 @@
 # deleted.
 source "$(dirname "$0")/lib/tmux.bash"
 
-panel_row() { screen_text | sed -n "$(($1 + 1))p"; }  # 0-based screen row
-
 start_shell 80 25
 open_main_menu
 
@@ -17,7 +15,7 @@ keys g
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Enter
 wait_for "GESTION D'UNE CATEGORIE"
-screen_text | grep -qF "Situation actuelle : ELIMINATOIRES" || fail "no Situation in the panel"
+wait_until "no Situation in the panel" screen_has "Situation actuelle : ELIMINATOIRES"
 
 # register LAST FIRST: typed field by field, Enter to OK, Enter; each step
 # waits for the field's status line, since the Enter a dialog pushes when a
@@ -42,10 +40,10 @@ register() {
 register "zola" "émile"
 register "hélène müller" "jean-pierre"
 register "dupont" "marie-claire"
-panel_row 2 | grep -qF "DUPONT          Marie-Claire" || fail "DUPONT not first"
-panel_row 3 | grep -qF "HELENE MÜLLER   Jean-Pierre" || fail "HELENE MÜLLER not second"
-panel_row 4 | grep -qF "ZOLA            émile" || fail "ZOLA not third"
-screen_text | grep -qF "Nombre de joueurs inscrits : 3" || fail "three players not counted"
+wait_until "DUPONT not first" row_has 2 "DUPONT          Marie-Claire"
+wait_until "HELENE MÜLLER not second" row_has 3 "HELENE MÜLLER   Jean-Pierre"
+wait_until "ZOLA not third" row_has 4 "ZOLA            émile"
+wait_until "three players not counted" screen_has "Nombre de joueurs inscrits : 3"
 
 # Modification: ZOLA becomes ABEL and moves to the top.
 keys m
@@ -62,8 +60,8 @@ wait_for "Enregistrer les changements"
 keys Enter
 wait_gone "Données du joueur"
 wait_for "GESTION D'UNE CATEGORIE"
-panel_row 2 | grep -qF "ABEL            émile" || fail "ABEL did not move to the top"
-panel_row 4 | grep -qF "HELENE MÜLLER" || fail "the others did not move down"
+wait_until "ABEL did not move to the top" row_has 2 "ABEL            émile"
+wait_until "the others did not move down" row_has 4 "HELENE MÜLLER"
 
 # Suppression: a click on the third player's line in the picker, then yes.
 keys s
@@ -73,8 +71,8 @@ wait_for "Désirez-vous le supprimer ?"
 keys o
 wait_gone "Désirez-vous le supprimer ?"
 wait_for "Nombre de joueurs inscrits : 2"
-screen_text | grep -qF "HELENE MÜLLER" && fail "the deleted player is still shown"
-panel_row 4 | grep -qF "............... ..............." || fail "the freed line is not dotted"
+wait_until "the freed line is not dotted" row_has 4 "............... ..............."
+screen_has "HELENE MÜLLER" && fail "the deleted player is still shown"
 
 # Back to the main menu, then the category deleted.
 keys Escape
@@ -85,7 +83,7 @@ keys Enter
 wait_for "Voulez-vous détruire la catégorie sélectionnée ?"
 keys o
 wait_gone "DESTRUCTION D'UNE CATEGORIE"
-screen_text | grep -qF "   1 ....................      ║" || fail "the deleted slot is not dotted again"
+wait_until "the deleted slot is not dotted again" screen_has "   1 ....................      ║"
 
 quit_zav
 wait_for "EXIT=0"

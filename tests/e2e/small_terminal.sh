@@ -5,9 +5,9 @@ source "$(dirname "$0")/lib/tmux.bash"
 
 start_shell 60 20
 start_zav
-wait_for "80"
+wait_for "ZAV demande"
 screen_text | grep -qF "Zavelmatch" && fail "the splash is drawn in a 60 x 20 terminal"
-screen_text | grep -qF "25" || fail "the notice does not name the size needed"
+screen_has "80 × 25" || fail "the notice does not name the size needed"
 tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
 wait_for "Zavelmatch"
 wait_for "Pressez une touche..."

@@ -5,10 +5,10 @@ source "$(dirname "$0")/lib/tmux.bash"
 start_shell 80 25
 start_zav
 wait_for "Zavelmatch"
-screen_text | grep -qF "Version 1.20" || fail "no version"
-screen_text | grep -qF "Pressez une touche..." || fail "no key prompt"
-screen_text | grep -qF "╔══" || fail "no frame"
-screen_text | grep -qF "██████████████" || fail "no logo"
+wait_until "no version" screen_has "Version 1.20"
+wait_until "no key prompt" screen_has "Pressez une touche..."
+wait_until "no frame" screen_has "╔══"
+wait_until "no logo" screen_has "██████████████"
 # Colour scheme: cyan background (PC colour 3).
 screen_ansi | grep -qE $'\e\\[[0-9;]*(46|48;5;6)m' || fail "colour scheme not cyan"
 keys x

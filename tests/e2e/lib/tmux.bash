@@ -31,23 +31,29 @@ keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
 screen_text() { tmux -L "$E2E_SOCKET" capture-pane -t e2e -p; }
 screen_ansi() { tmux -L "$E2E_SOCKET" capture-pane -t e2e -p -e; }
 
-# wait_for TEXT [SECONDS]: until the screen shows TEXT.
-wait_for() {
-  local deadline=$((SECONDS + ${2:-10}))
-  while ! screen_text | grep -qF -- "$1"; do
-    [ $SECONDS -lt $deadline ] || fail "never saw: $1"
+# wait_until WHAT COMMAND...: until COMMAND succeeds, for 10 seconds at
+# most (E2E_WAIT overrides); WHAT says what was expected.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + ${E2E_WAIT:-10}))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what"
     sleep 0.1
   done
 }
 
+screen_has() { screen_text | grep -qF -- "$1"; }
+screen_lacks() { ! screen_has "$1"; }
+screen_matches() { screen_text | grep -qE -- "$1"; }
+# row_has ROW TEXT: the 0-based screen row ROW shows TEXT.
+row_has() { screen_text | sed -n "$(($1 + 1))p" | grep -qF -- "$2"; }
+
+# wait_for TEXT [SECONDS]: until the screen shows TEXT.
+wait_for() { E2E_WAIT=${2:-${E2E_WAIT:-10}} wait_until "never saw: $1" screen_has "$1"; }
 # wait_gone TEXT [SECONDS]: until the screen no longer shows TEXT.
-wait_gone() {
-  local deadline=$((SECONDS + ${2:-10}))
-  while screen_text | grep -qF -- "$1"; do
-    [ $SECONDS -lt $deadline ] || fail "still showing: $1"
-    sleep 0.1
-  done
-}
+wait_gone() { E2E_WAIT=${2:-${E2E_WAIT:-10}} wait_until "still showing: $1" screen_lacks "$1"; }
+# wait_match REGEX: until a line of the screen matches the extended REGEX.
+wait_match() { wait_until "never saw a match of: $1" screen_matches "$1"; }
 
 # start_zav ARGS...: runs zav from the shell, then prints its exit code.
 start_zav() { type_line "$ZAV_BIN $* ; echo EXIT=\$?"; }
@@ -101,5 +107,5 @@ create_juniors() {
   wait_for "<ELIMINATOIRES>"
   keys Enter
   wait_gone "CREATION D'UNE CATEGORIE"
-  screen_text | grep -qF "   1 JUNIORS              Elim ║" || fail "JUNIORS Elim not in the list"
+  wait_until "JUNIORS Elim not in the list" screen_has "   1 JUNIORS              Elim ║"
 }
