@@ -16,6 +16,7 @@
 #include "core/report.h"
 #include "platform/script_console.h"
 #include "platform/text.h"
+#include "support/cp437_text.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
@@ -28,13 +29,7 @@ namespace zav::players::testing {
 inline std::vector<std::uint16_t> reportedErrors;
 inline void RecordError(std::uint16_t code) { reportedErrors.push_back(code); }
 
-// UTF-8 as the code page 437 bytes the records hold.
-inline std::string Cp437(std::string_view utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();)
-    out += static_cast<char>(platform::UnicodeToCp437(platform::DecodeUtf8(utf8.data(), utf8.size(), i)));
-  return out;
-}
+using zav::testing::Cp437;
 
 // Extended scan codes.
 namespace key = tui::scan;

@@ -1,0 +1,58 @@
+// The printer port: one byte at a time, each answered by a status that is
+// either 0 (sent) or the fault the printer reported, as the BIOS printer
+// service did. The destination is chosen by the environment variable
+// ZAV_PRINTER: a device path, "file:PATH" (replaced at each printing) or
+// "|COMMAND ARGS" (run without a shell, reading the bytes on its standard
+// input); without it the system's default printer through "lp -o raw".
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zav::platform {
+
+// Faults, by the status bit that reported them.
+inline constexpr std::uint8_t kPrinterNotAnswering = 64;  // no device, broken pipe, no progress
+inline constexpr std::uint8_t kPrinterIoError = 8;
+inline constexpr std::uint8_t kPrinterOutOfPaper = 32;
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // A printing starts: the next byte opens the destination afresh.
+  virtual void Begin() = 0;
+  // 0 when the byte was sent, else its fault; the same byte may be sent
+  // again after a fault.
+  virtual std::uint8_t Send(std::uint8_t byte) = 0;
+  // The printing is over: the destination is closed and, for a command,
+  // its exit awaited. 0 when everything sent was delivered, else a fault.
+  virtual std::uint8_t End() = 0;
+};
+
+// Where the bytes go, read from the variable's value.
+struct PrinterDestination {
+  enum class Kind { kNone, kDevice, kFile, kCommand };
+  Kind kind = Kind::kNone;
+  std::string path;               // device or file
+  std::vector<std::string> argv;  // command and its arguments
+};
+
+// `value` null: the variable is not set.
+PrinterDestination ParsePrinterDestination(const char* value);
+// Splits a command line into words at blanks; single or double quotes
+// group a word with its blanks. No other expansion.
+std::vector<std::string> SplitCommandWords(const std::string& line);
+
+std::unique_ptr<Printer> MakePortPrinter(const PrinterDestination& destination);
+
+// A destination that blocks with no progress for this long reports 64; so
+// does one stalled for a second while a key waits, so Escape still works.
+void SetPrinterStallLimit(int milliseconds);
+
+// The printer in use: the one installed, or else the one ZAV_PRINTER
+// names, made at first use.
+void InstallPrinter(Printer* printer);
+Printer& CurrentPrinter();
+
+}  // namespace zav::platform

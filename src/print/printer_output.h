@@ -1,0 +1,27 @@
+// Bytes to the printer, each checked: a fault opens the error box, where
+// "Recommencer" sends the same byte again and "Abandonner" gives up.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "print/printer_settings.h"
+
+namespace zav::print {
+
+// The codes of the printer in use, loaded by ResetPrinter; they stay until
+// the next one.
+extern PrinterCodes ActiveCodes;
+
+bool PrintChar(std::uint8_t c);
+// Stops at the first byte given up; true for an empty text.
+bool PrintText(std::string_view s);
+// Loads the codes of the printer type (other types keep those loaded) and
+// switches compressed, bold and underline off.
+bool ResetPrinter();
+
+// One line of a print file wrapped in the codes its first three characters
+// call for, then CR LF. `creditSeen` tells whether a credit line ("ZAV...")
+// was already sent in this printing: the next one starts a new page.
+bool PrintFileLine(std::string_view line, bool& creditSeen);
+
+}  // namespace zav::print

@@ -1,0 +1,219 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace zav::platform {
+namespace {
+
+using Kind = PrinterDestination::Kind;
+
+std::string Scratch(const std::string& name) {
+  std::string path = ::testing::TempDir() + "zav_printer_" + std::to_string(getpid()) + "_" + name;
+  unlink(path.c_str());
+  return path;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Sends every byte; the first fault, or 0.
+std::uint8_t SendAll(Printer& p, const std::string& bytes) {
+  for (char c : bytes)
+    if (std::uint8_t f = p.Send(static_cast<std::uint8_t>(c)); f != 0) return f;
+  return 0;
+}
+
+std::unique_ptr<Printer> For(const std::string& value) { return MakePortPrinter(ParsePrinterDestination(value.c_str())); }
+
+TEST(PrinterDestinationTest, TheVariableNamesADeviceAFileOrACommand) {
+  struct Case {
+    const char* value;
+    Kind kind;
+    std::string path;
+    std::vector<std::string> argv;
+  };
+  const Case cases[] = {
+      {"/dev/usb/lp0", Kind::kDevice, "/dev/usb/lp0", {}},
+      {"file:out.prn", Kind::kFile, "out.prn", {}},
+      {"file:", Kind::kNone, "", {}},
+      {"|lp -o raw -d bureau", Kind::kCommand, "", {"lp", "-o", "raw", "-d", "bureau"}},
+      {"|  lpr   -P  x ", Kind::kCommand, "", {"lpr", "-P", "x"}},
+      {"|sh -c 'cat > \"a b\"' ''", Kind::kCommand, "", {"sh", "-c", "cat > \"a b\"", ""}},
+      {"|", Kind::kNone, "", {}},
+      {"|   ", Kind::kNone, "", {}},
+      // No shell: these characters are plain arguments.
+      {"|echo $HOME;rm", Kind::kCommand, "", {"echo", "$HOME;rm"}},
+  };
+  for (const Case& c : cases) {
+    const PrinterDestination d = ParsePrinterDestination(c.value);
+    EXPECT_EQ(d.kind, c.kind) << c.value;
+    EXPECT_EQ(d.path, c.path) << c.value;
+    EXPECT_EQ(d.argv, c.argv) << c.value;
+  }
+}
+
+TEST(PrinterDestinationTest, WithoutTheVariableTheDefaultPrinterIsUsedWhenLpExists) {
+  const std::string saved = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  const std::string dir = Scratch("bin");
+  mkdir(dir.c_str(), 0755);
+  setenv("PATH", dir.c_str(), 1);
+  EXPECT_EQ(ParsePrinterDestination(nullptr).kind, Kind::kNone);
+  EXPECT_EQ(ParsePrinterDestination("").kind, Kind::kNone);
+  const std::string lp = dir + "/lp";
+  std::ofstream(lp) << "#!/bin/sh\n";
+  chmod(lp.c_str(), 0755);
+  const PrinterDestination d = ParsePrinterDestination(nullptr);
+  setenv("PATH", saved.c_str(), 1);
+  unlink(lp.c_str());
+  rmdir(dir.c_str());
+  EXPECT_EQ(d.kind, Kind::kCommand);
+  EXPECT_EQ(d.argv, (std::vector<std::string>{"lp", "-o", "raw"}));
+}
+
+TEST(PortPrinterTest, AFileIsReplacedAtEachPrinting) {
+  const std::string out = Scratch("out");
+  auto p = For("file:" + out);
+  p->Begin();
+  EXPECT_EQ(SendAll(*p, "first printing\r\n"), 0);
+  EXPECT_EQ(p->End(), 0);
+  EXPECT_EQ(ReadAll(out), "first printing\r\n");
+  p->Begin();
+  EXPECT_EQ(SendAll(*p, "2nd\f"), 0);
+  EXPECT_EQ(p->End(), 0);
+  EXPECT_EQ(ReadAll(out), "2nd\f");
+  unlink(out.c_str());
+}
+
+TEST(PortPrinterTest, ACommandReadsTheBytesAndItsOutputGoesNowhere) {
+  const std::string out = Scratch("cmd");
+  // A file of ours the command must not inherit.
+  const int ours = open("/dev/null", O_RDONLY);
+  ASSERT_GE(ours, 3);
+  const std::string fd = std::to_string(ours);
+  // The shell reports where its own output goes and whether it holds our
+  // file, then copies its input.
+  auto p = For("|sh -c '{ readlink /proc/$$/fd/1 /proc/$$/fd/2; [ -e /proc/$$/fd/" + fd +
+               " ] && echo inherited; } | cat > \"$0\"; cat >> \"$0\"' " + out);
+  p->Begin();
+  const std::string bytes = std::string("\x1b(s3B") + "ZAV \x82t\xe9\r\n\f";
+  EXPECT_EQ(SendAll(*p, bytes), 0);
+  EXPECT_EQ(p->End(), 0);
+  close(ours);
+  EXPECT_EQ(ReadAll(out), "/dev/null\n/dev/null\n" + bytes);
+  unlink(out.c_str());
+}
+
+TEST(PortPrinterTest, FaultsMapAsThePrinterStatusBitsDid) {
+  struct Case {
+    std::string value;
+    std::uint8_t sendFault, endFault;
+  };
+  const Case cases[] = {
+      {"/nonexistent/lp0", kPrinterNotAnswering, 0},
+      {"file:/nonexistent/dir/out", kPrinterNotAnswering, 0},
+      {"|/nonexistent/command", kPrinterNotAnswering, 0},
+      {"/dev/full", kPrinterOutOfPaper, 0},
+      // The command ends with a failure before or after reading.
+      {"|false", 0, kPrinterNotAnswering},
+  };
+  for (const Case& c : cases) {
+    auto p = For(c.value);
+    p->Begin();
+    // |false may take the few bytes into the pipe before it ends.
+    const std::uint8_t sent = SendAll(*p, "abc");
+    if (c.sendFault != 0) {
+      EXPECT_EQ(sent, c.sendFault) << c.value;
+    }
+    EXPECT_EQ(p->End(), c.sendFault == 0 ? c.endFault : 0) << c.value;
+  }
+}
+
+TEST(PortPrinterTest, ACommandThatStopsReadingIsABrokenPipeAndARetryStartsItAgain) {
+  auto p = For("|true");
+  p->Begin();
+  const std::string many(1 << 20, 'x');
+  EXPECT_EQ(SendAll(*p, many), kPrinterNotAnswering);
+  struct sigaction now {};
+  sigaction(SIGPIPE, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);  // while printing
+  p->End();
+  sigaction(SIGPIPE, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);  // given back afterwards
+
+  // After the fault the same byte goes to a new run of the command.
+  const std::string out = Scratch("again");
+  auto q = For("|tee " + out);
+  q->Begin();
+  EXPECT_EQ(SendAll(*q, "ab"), 0);
+  EXPECT_EQ(q->End(), 0);
+  EXPECT_EQ(ReadAll(out), "ab");
+  unlink(out.c_str());
+}
+
+class StalledPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fifo_ = Scratch("fifo");
+    ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
+    // A reader that never reads: the device takes a pipe's worth, then stalls.
+    reader_ = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader_, 0);
+  }
+  void TearDown() override {
+    SetPrinterStallLimit(20000);
+    ClearKeyBuffer();
+    close(reader_);
+    unlink(fifo_.c_str());
+  }
+  std::string fifo_;
+  int reader_ = -1;
+};
+
+TEST_F(StalledPrinterTest, NoProgressForAWhileIsFault64) {
+  SetPrinterStallLimit(100);
+  auto p = For(fifo_);
+  p->Begin();
+  EXPECT_EQ(SendAll(*p, std::string(1 << 20, 'x')), kPrinterNotAnswering);
+  // Retrying after the reader took some bytes goes on.
+  char buf[4096];
+  ASSERT_GT(read(reader_, buf, sizeof buf), 0);
+  EXPECT_EQ(p->Send('y'), 0);
+  p->End();
+}
+
+TEST_F(StalledPrinterTest, AWaitingKeyEndsAStallAfterASecond) {
+  SetPrinterStallLimit(60000);
+  PushKeyWord({27, 1});
+  auto p = For(fifo_);
+  p->Begin();
+  EXPECT_EQ(SendAll(*p, std::string(1 << 20, 'x')), kPrinterNotAnswering);
+  EXPECT_FALSE(KeyBufferEmpty());  // the key is left for the program
+  p->End();
+}
+
+TEST(PortPrinterTest, ADeviceWithoutReaderIsNotAnswering) {
+  const std::string fifo = Scratch("noreader");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto p = For(fifo);
+  p->Begin();
+  EXPECT_EQ(p->Send('a'), kPrinterNotAnswering);
+  p->End();
+  unlink(fifo.c_str());
+}
+
+}  // namespace
+}  // namespace zav::platform
