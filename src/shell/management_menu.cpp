@@ -11,8 +11,7 @@
 #include "shell/management_entries.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
-#include "tui/input_loop.h"
-#include "tui/modal_screen.h"
+#include "tui/bar_menu.h"
 #include "tui/player_picker.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
@@ -24,7 +23,6 @@ using tui::SetColours;
 using tui::WriteAt;
 
 using namespace zav::platform::literals;
-using tui::InputEvent;
 
 constexpr int kTitle = 4;
 constexpr int kStatusBase = 400;
@@ -49,10 +47,9 @@ struct Palette {
   std::uint8_t panelBackground, panelForeground;
 };
 
+// What the entries and the panel drawing share while the menu is open.
 struct MenuState {
   int category = 1;
-  int entry = 1;
-  bool done = false;
   Palette colours{};
 };
 
@@ -116,142 +113,26 @@ void NextRoundEntry() {
   ShowCategoryInfo(122);
 }
 
-void ReturnEntry() { menu.done = true; }
+// An entry does nothing when its precondition fails.
+template <bool (*allowed)(const core::CategoryRecord&), void (*run)()>
+void When(tui::BarMenu&) {
+  if (allowed(Current())) run();
+}
 
-struct Entry {
-  std::string_view text;
-  char letter;
-  std::uint8_t altScan;
-  bool (*allowed)(const core::CategoryRecord&);  // null: always
-  void (*run)();
+const tui::BarEntry kEntries[kEntryCount] = {
+    {"(I)nscription d'un joueur"_cp, 'I', 0x17, kStatusBase + 1, [](tui::BarMenu&) { RegisterEntry(); }},
+    {"(S)uppression d'un joueur"_cp, 'S', 0x1F, kStatusBase + 2, When<HasPlayers, DeleteEntry>},
+    {"(M)odification d'un joueur"_cp, 'M', 0x32, kStatusBase + 3, When<HasPlayers, ModifyEntry>},
+    {"(A)ffichage du classement"_cp, 'A', 0x1E, kStatusBase + 4, When<HasPlayers, RankingEntry>},
+    {"(D)ivision en poules"_cp, 'D', 0x20, kStatusBase + 5, When<HasPlayersNotFinished, DivisionEntry>},
+    {"(C)réation des matches"_cp, 'C', 0x2E, kStatusBase + 6, When<HasPlayersNotFinished, CreationEntry>},
+    {"(E)ncodage d'un résultat"_cp, 'E', 0x12, kStatusBase + 7, When<HasMatches, EncodingEntry>},
+    {"(P)assage au tour suivant"_cp, 'P', 0x19, kStatusBase + 8, When<HasMatchesNotFinished, NextRoundEntry>},
+    {"(R)etour au menu principal"_cp, 'R', 0x13, kStatusBase + 9, [](tui::BarMenu& m) { m.done = true; }},
 };
-
-const Entry kEntries[kEntryCount] = {
-    {"(I)nscription d'un joueur"_cp, 'I', 0x17, nullptr, RegisterEntry},
-    {"(S)uppression d'un joueur"_cp, 'S', 0x1F, HasPlayers, DeleteEntry},
-    {"(M)odification d'un joueur"_cp, 'M', 0x32, HasPlayers, ModifyEntry},
-    {"(A)ffichage du classement"_cp, 'A', 0x1E, HasPlayers, RankingEntry},
-    {"(D)ivision en poules"_cp, 'D', 0x20, HasPlayersNotFinished, DivisionEntry},
-    {"(C)réation des matches"_cp, 'C', 0x2E, HasPlayersNotFinished, CreationEntry},
-    {"(E)ncodage d'un résultat"_cp, 'E', 0x12, HasMatches, EncodingEntry},
-    {"(P)assage au tour suivant"_cp, 'P', 0x19, HasMatchesNotFinished, NextRoundEntry},
-    {"(R)etour au menu principal"_cp, 'R', 0x13, nullptr, ReturnEntry},
-};
-
-// ---- the entry bar ---------------------------------------------------------
-
-enum class Look { kNormal, kCurrent, kRunning };
-
-void PaintEntry(int entry, Look look) {
-  const Palette& p = menu.colours;
-  switch (look) {
-    case Look::kNormal: SetColours(p.menuBackground, p.menuForeground); break;
-    case Look::kCurrent: SetColours(p.barBackground, p.barForeground); break;
-    case Look::kRunning:
-      SetColours(p.menuBackground, static_cast<std::uint8_t>(128 + p.menuForeground));
-      break;
-  }
-  tui::GoTo(kBarColumn, kMenuTop + entry);
-  tui::PaintAttribute(kBarWidth);
-}
-
-void MoveBar(int entry) {
-  PaintEntry(menu.entry, Look::kNormal);
-  menu.entry = entry;
-  PaintEntry(menu.entry, Look::kCurrent);
-  tui::ShowStatus(kStatusBase + entry);
-}
-
-void RunEntry(int entry) {
-  PaintEntry(entry, Look::kRunning);
-  const Entry& e = kEntries[entry - 1];
-  if (e.allowed == nullptr || e.allowed(Current())) e.run();
-  PaintEntry(entry, Look::kCurrent);
-}
-
-void ChooseAndRun(int entry) {
-  MoveBar(entry);
-  RunEntry(entry);
-}
-
-void MoveBarUnlessThere(int entry) {
-  if (menu.entry != entry) MoveBar(entry);
-}
-
-// ---- keys and clicks ------------------------------------------------------
-
-struct ExtendedKey {
-  std::uint8_t scan;
-  void (*action)();
-};
-
-const ExtendedKey kExtendedKeys[] = {
-    {tui::scan::kUp, [] { MoveBar(menu.entry == 1 ? kEntryCount : menu.entry - 1); }},
-    {tui::scan::kDown, [] { MoveBar(menu.entry == kEntryCount ? 1 : menu.entry + 1); }},
-    {tui::scan::kHome, [] { MoveBarUnlessThere(1); }},
-    {tui::scan::kPgUp, [] { MoveBarUnlessThere(1); }},
-    {tui::scan::kCtrlHome, [] { MoveBarUnlessThere(1); }},
-    {tui::scan::kCtrlPgUp, [] { MoveBarUnlessThere(1); }},
-    {tui::scan::kEnd, [] { MoveBarUnlessThere(kEntryCount); }},
-    {tui::scan::kPgDn, [] { MoveBarUnlessThere(kEntryCount); }},
-    {tui::scan::kCtrlEnd, [] { MoveBarUnlessThere(kEntryCount); }},
-    {tui::scan::kCtrlPgDn, [] { MoveBarUnlessThere(kEntryCount); }},
-};
-
-void DispatchExtended(std::uint8_t scan) {
-  for (int k = 1; k <= kEntryCount; ++k) {
-    if (kEntries[k - 1].altScan == scan) {
-      ChooseAndRun(k);
-      return;
-    }
-  }
-  for (const ExtendedKey& key : kExtendedKeys) {
-    if (key.scan == scan) {
-      key.action();
-      return;
-    }
-  }
-}
-
-void DispatchCharacter(std::uint8_t c) {
-  if (c == 13) {
-    RunEntry(menu.entry);
-    return;
-  }
-  if (c == 27) {
-    ChooseAndRun(kReturnEntry);
-    return;
-  }
-  if (c >= 'a' && c <= 'z') c = static_cast<std::uint8_t>(c - 'a' + 'A');
-  for (int k = 1; k <= kEntryCount; ++k) {
-    if (kEntries[k - 1].letter == c) {
-      ChooseAndRun(k);
-      return;
-    }
-  }
-}
-
-void DispatchClick(int column, int row) {
-  if (column >= 2 && column <= 30 && row >= kMenuTop + 1 && row <= kMenuTop + kEntryCount)
-    ChooseAndRun(row - kMenuTop);
-}
 
 // ---- layout ------------------------------------------------------------------
 
-void DrawMenuBox() {
-  const Palette& p = menu.colours;
-  SetColours(p.menuBackground, p.menuForeground);
-  WriteAt(0, kMenuTop, tui::BoxLine("╔"_cp, "═"_cp, 30, "╗"_cp));
-  for (int k = 1; k <= kEntryCount; ++k) {
-    const std::string_view text = kEntries[k - 1].text;
-    WriteAt(0, kMenuTop + k,
-            std::string(" ║  "_cp) + std::string(text) + std::string(kEntryTextWidth - text.size(), ' ') +
-                std::string("║ "_cp));
-  }
-  WriteAt(0, kMenuTop + kEntryCount + 1, tui::BoxLine("╚"_cp, "═"_cp, 30, "╝"_cp));
-  SetColours(p.menuBackground, 15);
-  WriteAt(9, kMenuTop, " Menu de gestion "_cp);
-}
 
 void DrawInfoLabels() {
   SetColours(0, 7);
@@ -279,20 +160,17 @@ void DrawPanelFrame() {
   for (int i = 0; i < 6; ++i) WriteAt(kScrollColumn, rows[i], std::string_view(&marks[i], 1));
 }
 
-void DrawLayout() {
+void DrawLayout(const tui::BarMenu& bar) {
   tui::ShowTitle(kTitle);
   tui::SetWindow(0, 1, 79, 23);
   SetColours(0, 7);
   tui::ClearWindow();
   tui::ResetWindow();
-  DrawMenuBox();
+  tui::DrawMenuBox(bar, 0, kMenuTop, kEntryTextWidth + 2, " Menu de gestion "_cp, 9, 15);
   DrawInfoLabels();
   ShowCategoryInfo(127);
   DrawPanelFrame();
   DrawPlayerPanel();
-  menu.entry = 1;
-  PaintEntry(menu.entry, Look::kCurrent);
-  tui::ShowStatus(kStatusBase + menu.entry);
 }
 
 std::string SituationText(core::Situation s) {
@@ -353,17 +231,21 @@ void ManagementMenu(int category) {
   menu = MenuState{};
   menu.category = category;
   menu.colours = ChoosePalette();
-  tui::ModalScreen screen(kHelpTopic);
-  DrawLayout();
-  while (!menu.done) {
-    const InputEvent ev = screen.Wait();
-    if (ev.kind == InputEvent::Kind::kClick)
-      DispatchClick(ev.column, ev.row);
-    else if (ev.extended)
-      DispatchExtended(ev.code);
-    else
-      DispatchCharacter(ev.code);
-  }
+  const Palette& p = menu.colours;
+  tui::BarMenu bar;
+  bar.config = {.firstRow = kMenuTop + 1,
+                .barColumn = kBarColumn,
+                .barWidth = kBarWidth,
+                .clickLeft = 2,
+                .clickRight = 30,
+                .colours = {p.menuBackground, p.menuForeground, p.barBackground, p.barForeground},
+                .keys = tui::kBarCtrlHomeEnd,
+                .blinkWhileRunning = true,
+                .escapeEntry = kReturnEntry,
+                .helpTopic = kHelpTopic};
+  bar.entries = kEntries;
+  bar.draw = DrawLayout;
+  tui::RunBarMenu(bar);
 }
 
 }  // namespace zav::shell

@@ -7,11 +7,8 @@
 #include "shell/category_dialog.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
-#include "tui/input_loop.h"
 #include "tui/message_box.h"
-#include "tui/modal_screen.h"
-#include "tui/screen_layer.h"
-#include "tui/status_line.h"
+#include "tui/bar_menu.h"
 
 namespace zav::shell {
 
@@ -20,125 +17,61 @@ using namespace platform::literals;
 namespace {
 
 struct Stage {
-  std::string_view line;
   core::Situation situation;
   int maxPlayers;  // 0: no limit
 };
 
-constexpr Stage kStages[] = {
-    {" ║ ELIMINATOIRES ║ "_cp, core::kPools, 0}, {" ║  1/64 FINALE  ║ "_cp, 64, 128},
-    {" ║  1/32 FINALE  ║ "_cp, 32, 64},         {" ║  1/16 FINALE  ║ "_cp, 16, 32},
-    {" ║  1/8 FINALE   ║ "_cp, 8, 16},          {" ║  1/4 FINALE   ║ "_cp, 4, 8},
-    {" ║  1/2 FINALE   ║ "_cp, 2, 4},           {" ║    FINALE     ║ "_cp, 1, 2},
-};
+constexpr Stage kStages[] = {{core::kPools, 0}, {64, 128}, {32, 64}, {16, 32}, {8, 16}, {4, 8}, {2, 4}, {1, 2}};
 constexpr int kStageCount = 8;
 constexpr int kFirstRow = 13;  // row of entry 1
 constexpr int kBarColumn = 40, kBarWidth = 15;
 
-struct Picker {
-  int category = 1;
-  int entry = 1;
-  bool done = false;
-  core::Situation chosen = core::kUnused;
-  std::uint8_t boxBackground = 7, boxForeground = 0;
-};
+int gCategory = 1;  // the category whose stage is picked
 
-void PaintBar(const Picker& p, bool on) {
-  tui::SetBackground(on ? 0 : p.boxBackground);
-  tui::SetForeground(on ? 15 : p.boxForeground);
-  tui::GoTo(kBarColumn, kFirstRow + p.entry - 1);
-  tui::PaintAttribute(kBarWidth);
-}
-
-void MoveBar(Picker& p, int entry) {
-  if (entry == p.entry) return;
-  PaintBar(p, false);
-  p.entry = entry;
-  PaintBar(p, true);
-}
-
-void Draw(const Picker& p) {
-  tui::SetBackground(p.boxBackground);
-  tui::SetForeground(p.boxForeground);
-  tui::GoTo(38, 12);
-  tui::WriteText(" ╔═══════════════╗ "_cp);
-  for (int i = 0; i < kStageCount; ++i) {
-    tui::GoTo(38, kFirstRow + i);
-    tui::WriteText(kStages[i].line);
-  }
-  tui::GoTo(38, 21);
-  tui::WriteText(" ╚═══════════════╝ "_cp);
+void Draw(const tui::BarMenu& menu) {
+  tui::SetColours(menu.config.colours.plainBackground, menu.config.colours.plainForeground);
+  tui::WriteAt(38, 12, " ╔═══════════════╗ "_cp);
+  for (int i = 0; i < kStageCount; ++i) tui::WriteAt(38, kFirstRow + i, menu.entries[i].text);
+  tui::WriteAt(38, 21, " ╚═══════════════╝ "_cp);
   tui::PaintShadow(57, 13, 21, 40, 19);
 }
 
 // A knockout stage takes no more players than its round holds.
-void Choose(Picker& p) {
-  const Stage& stage = kStages[p.entry - 1];
-  if (stage.maxPlayers != 0 && core::Category(p.category).registeredCount > stage.maxPlayers) {
+void Choose(tui::BarMenu& menu) {
+  const Stage& stage = kStages[menu.current - 1];
+  if (stage.maxPlayers != 0 && core::Category(gCategory).registeredCount > stage.maxPlayers) {
     tui::MessageBox(303);
     return;
   }
-  p.chosen = stage.situation;
-  p.done = true;
+  menu.result = stage.situation;
+  menu.done = true;
 }
 
-void HandleExtendedKey(Picker& p, std::uint8_t scanCode) {
-  namespace scan = tui::scan;
-  switch (scanCode) {
-    case scan::kDown: MoveBar(p, p.entry == kStageCount ? 1 : p.entry + 1); break;
-    case scan::kShiftTab:
-    case scan::kUp: MoveBar(p, p.entry == 1 ? kStageCount : p.entry - 1); break;
-    case scan::kHome:
-    case scan::kPgUp:
-    case scan::kCtrlHome:
-    case scan::kCtrlPgUp: MoveBar(p, 1); break;
-    case scan::kEnd:
-    case scan::kPgDn:
-    case scan::kCtrlEnd:
-    case scan::kCtrlPgDn: MoveBar(p, kStageCount); break;
-    default: break;
-  }
-}
-
-void HandleKey(Picker& p, std::uint8_t character) {
-  switch (character) {
-    case 9: MoveBar(p, p.entry == kStageCount ? 1 : p.entry + 1); break;
-    case 13: Choose(p); break;
-    case 27: p.done = true; break;
-    default: break;
-  }
-}
-
-void HandleClick(Picker& p, int column, int row) {
-  if (column < kBarColumn || column >= kBarColumn + kBarWidth) return;
-  if (row < kFirstRow || row >= kFirstRow + kStageCount) return;
-  MoveBar(p, row - kFirstRow + 1);
-  Choose(p);
-}
+// The box's lines are the entries' texts; no letters, one status line.
+constexpr tui::BarEntry kEntries[kStageCount] = {
+    {" ║ ELIMINATOIRES ║ "_cp, 0, 0, -1, Choose}, {" ║  1/64 FINALE  ║ "_cp, 0, 0, -1, Choose},
+    {" ║  1/32 FINALE  ║ "_cp, 0, 0, -1, Choose}, {" ║  1/16 FINALE  ║ "_cp, 0, 0, -1, Choose},
+    {" ║  1/8 FINALE   ║ "_cp, 0, 0, -1, Choose}, {" ║  1/4 FINALE   ║ "_cp, 0, 0, -1, Choose},
+    {" ║  1/2 FINALE   ║ "_cp, 0, 0, -1, Choose}, {" ║    FINALE     ║ "_cp, 0, 0, -1, Choose},
+};
 
 }  // namespace
 
 core::Situation PickSituation(int category) {
-  Picker p;
-  p.category = category;
-  p.boxBackground = 7;
-  p.boxForeground = tui::Pick(0, 14);
-
-  tui::ModalScreen screen(681);
-  Draw(p);
-  PaintBar(p, true);
-  tui::ShowStatus(305);
-
-  while (!p.done) {
-    const tui::InputEvent ev = screen.Wait();
-    if (ev.kind == tui::InputEvent::Kind::kClick)
-      HandleClick(p, ev.column, ev.row);
-    else if (ev.extended)
-      HandleExtendedKey(p, ev.code);
-    else
-      HandleKey(p, ev.code);
-  }
-  return p.chosen;
+  gCategory = category;
+  tui::BarMenu menu;
+  menu.config = {.firstRow = kFirstRow,
+                 .barColumn = kBarColumn,
+                 .barWidth = kBarWidth,
+                 .clickLeft = kBarColumn,
+                 .clickRight = kBarColumn + kBarWidth - 1,
+                 .colours = {7, tui::Pick(0, 14), 0, 15},
+                 .keys = tui::kBarTab | tui::kBarCtrlHomeEnd,
+                 .helpTopic = 681,
+                 .status = 305};
+  menu.entries = kEntries;
+  menu.draw = Draw;
+  return static_cast<core::Situation>(tui::RunBarMenu(menu));
 }
 
 }  // namespace zav::shell

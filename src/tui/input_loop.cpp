@@ -16,16 +16,16 @@ void (*gDebugBox)() = nullptr;
 // Help and the debug box are screens of their own: entered with the mouse
 // cursor hidden once and the text cursor off, whatever the waiting screen
 // showed, which gets both back afterwards.
-void RunHelpScreen(std::uint8_t scanCode, int helpTopic) {
+void RunHelpScreen(int topic) {
   const bool mouseShown = MouseShowing();
   if (mouseShown) HideMouse();
   int cursorStart = 0, cursorEnd = 0;
   GetBiosCursorShape(cursorStart, cursorEnd);
   HideCursor();
-  if (scanCode == scan::kF1) {
-    if (gShowHelp != nullptr && helpTopic != kNoHelpTopic) gShowHelp(helpTopic);
-  } else if (gDebugBox != nullptr) {
-    gDebugBox();
+  if (topic == kDebugBoxTopic) {
+    if (gDebugBox != nullptr) gDebugBox();
+  } else if (topic != kNoHelpTopic && gShowHelp != nullptr) {
+    gShowHelp(topic);
   }
   SetCursorShape(cursorStart, cursorEnd);
   if (mouseShown) ShowMouse();
@@ -38,7 +38,7 @@ void SetHelpHooks(void (*showHelp)(int topic), void (*debugBox)()) {
   gDebugBox = debugBox;
 }
 
-InputEvent NextEvent(unsigned flags, int helpTopic) {
+InputEvent NextEvent(unsigned flags, int helpTopic, int ctrlF4Topic) {
   for (;;) {
     // The delay is tested first: with a delay of 0 the flag still rises.
     if ((flags & kPollScreenSaver) != 0 && TimerState.screenSaverDelay != 0 && TimerState.screenSaverDue)
@@ -53,7 +53,7 @@ InputEvent NextEvent(unsigned flags, int helpTopic) {
         ev.code = ReadKey();
       }
       if ((flags & kPollHelpKeys) != 0 && ev.extended && (ev.code == scan::kF1 || ev.code == scan::kCtrlF4)) {
-        RunHelpScreen(ev.code, helpTopic);
+        RunHelpScreen(ev.code == scan::kF1 ? helpTopic : ctrlF4Topic);
         continue;
       }
       return ev;

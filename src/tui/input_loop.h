@@ -17,6 +17,8 @@ enum PollFlags : unsigned {
 
 // A help topic for a screen whose F1 opens nothing (the key is still used up).
 inline constexpr int kNoHelpTopic = -1;
+// What Ctrl-F4 opens unless a screen gives it a help topic instead.
+inline constexpr int kDebugBoxTopic = -2;
 
 struct InputEvent {
   enum class Kind { kKey, kClick };
@@ -37,7 +39,7 @@ inline constexpr std::uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kHome = 0x47, kUp = 
 // Blocks until a key (or, with kPollClicks, a pending click, which it
 // clears) is there, running what `flags` asks for while it waits. The
 // automatic save is the routine SetAutosaveRoutine (tui/timers.h) connects.
-InputEvent NextEvent(unsigned flags, int helpTopic = kNoHelpTopic);
+InputEvent NextEvent(unsigned flags, int helpTopic = kNoHelpTopic, int ctrlF4Topic = kDebugBoxTopic);
 
 // The help viewer at a topic and the debug box, connected at start-up (the
 // help layer sits above this one); until then both keys open nothing.

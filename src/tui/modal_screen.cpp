@@ -17,11 +17,9 @@ ModalScreen::~ModalScreen() {
   ShowMouse();
 }
 
-InputEvent ModalScreen::Wait() { return WaitShowingMouse(poll_, helpTopic_); }
-
-InputEvent WaitShowingMouse(unsigned poll, int helpTopic) {
+InputEvent ModalScreen::Wait() {
   ShowMouse();
-  const InputEvent ev = NextEvent(poll, helpTopic);
+  const InputEvent ev = NextEvent(poll_, helpTopic_, ctrlF4Topic_);
   HideMouse();
   return ev;
 }

@@ -26,15 +26,14 @@ class ModalScreen {
 
   void SetHelpTopic(int topic) { helpTopic_ = topic; }
   int HelpTopic() const { return helpTopic_; }
+  // For a screen whose Ctrl-F4 opens a help topic rather than the debug box.
+  void SetCtrlF4Topic(int topic) { ctrlF4Topic_ = topic; }
 
  private:
   ScreenSnapshot snapshot_;
   int helpTopic_;
+  int ctrlF4Topic_ = kDebugBoxTopic;
   unsigned poll_;
 };
-
-// The wait of a loop that keeps its own screen (the splash, a screen's
-// outermost loop): NextEvent with the mouse cursor shown while waiting.
-InputEvent WaitShowingMouse(unsigned poll, int helpTopic);
 
 }  // namespace zav::tui
