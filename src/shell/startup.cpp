@@ -16,6 +16,7 @@
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
+#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::shell {
@@ -28,14 +29,15 @@ void ReportToErrorBox(std::uint16_t code) { tui::ErrorBox(code); }
 
 // Runs behind the splash's "Initialisations en cours...".
 void PrepareServices() {
-  // The options file is not read yet: its defaults stand.
-  if (Startup.mouseOption && !tui::InitMouse()) Startup.mouseOption = false;
-  if (tui::TimerState.autosaveDelay != 0 || tui::TimerState.screenSaverDelay != 0) tui::PrepareTimers();
+  // The options file is not read yet: its defaults stand. A mouse that
+  // cannot start stays wanted: MouseInfo says it is out of use.
+  if (tui::Settings.mouseWanted) tui::InitMouse();
+  if (!tui::TimersOff()) tui::PrepareTimers();
 }
 
 void Shutdown(void (*releaseDisplay)()) {
-  if (tui::TimerState.autosaveDelay != 0 || tui::TimerState.screenSaverDelay != 0) tui::ReleaseTimers();
-  if (Startup.mouseOption) tui::ReleaseMouse();
+  if (!tui::TimersOff()) tui::ReleaseTimers();
+  tui::ReleaseMouse();
   core::ResetCategoryTable();
   tui::ReleaseKeyboardHook();
   tui::RestoreVideoMode();

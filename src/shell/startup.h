@@ -8,7 +8,6 @@ namespace zav::shell {
 // Settings fixed at start-up.
 struct StartupSettings {
   std::uint8_t commandLineFlags = 0;
-  bool mouseOption = true;             // until the options file exists
 };
 extern StartupSettings Startup;
 

@@ -4,6 +4,7 @@
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
 #include "tui/screen_saver.h"
+#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::tui {
@@ -41,9 +42,9 @@ void SetHelpHooks(void (*showHelp)(int topic), void (*debugBox)()) {
 InputEvent NextEvent(unsigned flags, int helpTopic, int ctrlF4Topic) {
   for (;;) {
     // The delay is tested first: with a delay of 0 the flag still rises.
-    if ((flags & kPollScreenSaver) != 0 && TimerState.screenSaverDelay != 0 && TimerState.screenSaverDue)
+    if ((flags & kPollScreenSaver) != 0 && Settings.screenSaverDelay != 0 && TimerState.screenSaverDue)
       RunScreenSaver();
-    if ((flags & kPollAutosave) != 0 && TimerState.autosaveDelay != 0 && TimerState.autosaveDue) RunAutosave();
+    if ((flags & kPollAutosave) != 0 && Settings.autosaveDelay != 0 && TimerState.autosaveDue) RunAutosave();
     if (KeyWaiting()) {
       InputEvent ev;
       ev.kind = InputEvent::Kind::kKey;

@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/ticks.h"
+#include "tui/settings.h"
 
 namespace zav::tui {
 
@@ -36,10 +37,10 @@ void TimerTick() {
 // up, or one whose delay is off, changes nothing by ticking on.
 std::int64_t TicksToNextThreshold() {
   std::int64_t horizon = kFarHorizon;
-  if (TimerState.autosaveDelay != 0 && !TimerState.autosaveDue)
+  if (Settings.autosaveDelay != 0 && !TimerState.autosaveDue)
     horizon = std::min<std::int64_t>(horizon, std::int64_t{TimerState.autosaveThreshold} -
                                                   TimerState.autosaveCounter);
-  if (TimerState.screenSaverDelay != 0 && !TimerState.screenSaverDue)
+  if (Settings.screenSaverDelay != 0 && !TimerState.screenSaverDue)
     horizon = std::min<std::int64_t>(horizon, std::int64_t{TimerState.screenSaverThreshold} -
                                                   TimerState.idleCounter);
   return horizon;
@@ -60,8 +61,8 @@ std::int32_t Threshold(std::uint8_t delay) {
 
 void PrepareTimers() {
   TimerState.ticksPerSecond = platform::kTicksPerSecond;
-  TimerState.autosaveThreshold = Threshold(TimerState.autosaveDelay);
-  TimerState.screenSaverThreshold = Threshold(TimerState.screenSaverDelay);
+  TimerState.autosaveThreshold = Threshold(Settings.autosaveDelay);
+  TimerState.screenSaverThreshold = Threshold(Settings.screenSaverDelay);
   TimerState.autosaveCounter = 0;
   TimerState.idleCounter = 0;
   // A flag left up from before (a delay of 0 has a threshold of 0 and
@@ -102,6 +103,8 @@ void AutosaveDone() {
   TimerState.autosaveCounter = 0;
   TimerState.autosaveDue = false;
 }
+
+bool TimersOff() { return Settings.autosaveDelay == 0 && Settings.screenSaverDelay == 0; }
 
 void ResetTimers() {
   ReleaseTimers();

@@ -10,8 +10,6 @@ namespace zav::tui {
 // lazily from it, so plain 32-bit counters are indivisible here.
 struct TimerStateRecord {
   std::uint8_t ticksPerSecond = 0;     // 0: not prepared, nothing becomes due
-  std::uint8_t autosaveDelay = 15;     // minutes, 0 = off
-  std::uint8_t screenSaverDelay = 3;   // minutes, 0 = off
   std::int32_t autosaveCounter = 0;    // ticks since the last save
   std::int32_t idleCounter = 0;        // ticks since the last key or mouse event
   std::int32_t autosaveThreshold = 0;  // ticks per second x delay x 60
@@ -22,6 +20,8 @@ struct TimerStateRecord {
 
 extern TimerStateRecord TimerState;
 
+// The two delays are settings (tui/settings.h); the thresholds follow them.
+//
 // Sets the rate and both thresholds from the delays, zeroes the counters,
 // lowers both due flags and installs the tick handler (again when the
 // delays change). The rate is the platform's fixed tick rate: there is no
@@ -48,7 +48,11 @@ void RunAutosave();
 // The default routine's effect, for routines that save: counter 0, flag off.
 void AutosaveDone();
 
-// Back to the state before start-up: defaults, no handler (tests).
+// Both delays are off: nothing can fall due, no handler is needed.
+bool TimersOff();
+
+// Back to the state before start-up: counters at 0, no handler (tests;
+// the delays are reset with the other settings).
 void ResetTimers();
 
 }  // namespace zav::tui

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "core/category_table.h"
+#include "platform/mouse_driver.h"
 #include "platform/video.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
 #include "tui/detection.h"
+#include "tui/mouse.h"
 #include "tui/screen_layer.h"
+#include "tui/settings.h"
 #include "tui/timers.h"
 #include "platform/ticks.h"
 
@@ -90,8 +93,8 @@ TEST_F(StartupTest, SchemeFromDisplayAndSwitches) {
 }
 
 TEST_F(StartupTest, BothDelaysZeroInstallNoTimer) {
-  tui::TimerState.autosaveDelay = 0;
-  tui::TimerState.screenSaverDelay = 0;
+  tui::Settings.autosaveDelay = 0;
+  tui::Settings.screenSaverDelay = 0;
   StartScreen(true);
   platform::ResetBiosVideo(80, 25, true);
   script().Then([] { EXPECT_EQ(platform::CurrentTickHandler(), nullptr); }).Key(' ', 57).Key('q', 16).Key('n', 49).Key('o', 24);
@@ -100,6 +103,22 @@ TEST_F(StartupTest, BothDelaysZeroInstallNoTimer) {
   RunProgram(1, argv, nullptr);
   ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(script().ScriptEmpty());
+}
+
+TEST_F(StartupTest, AMouseThatCannotStartStaysWanted) {
+  // The options file must not turn the mouse off for good because one run
+  // had none: the option stays on, only this run goes without.
+  StartScreen(true);
+  platform::ResetBiosVideo(80, 25, true);
+  platform::ResetMouseDriver(false);
+  tui::ResetMouse();
+  script().Key(' ', 57).Key('q', 16).Key('n', 49).Key('o', 24);
+  const char* argv[] = {"zav"};
+  ::testing::internal::CaptureStdout();
+  RunProgram(1, argv, nullptr);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(tui::Settings.mouseWanted);
+  EXPECT_FALSE(tui::MouseInfo.inUse);
 }
 
 }  // namespace

@@ -14,11 +14,15 @@
 #include "tui/colour_scheme.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
+#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::testing {
 
-void ScreenTest::SetUp() { StartScreen(true); }
+void ScreenTest::SetUp() {
+  tui::ResetSettings();
+  StartScreen(true);
+}
 
 void ScreenTest::StartScreen(bool colours) {
   platform::DisplayInfo info;
@@ -50,6 +54,7 @@ void ScreenTest::UseScheme(bool colours) {
 // Nothing a test changed in the program's global state outlives it.
 void ScreenTest::TearDown() {
   tui::ColourScheme = tui::kColourScheme;
+  tui::ResetSettings();
   tui::ResetTimers();
   tui::ResetMouse();
   core::ResetCategoryTable();

@@ -9,6 +9,7 @@
 #include "platform/mouse_driver.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
+#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::tui {
@@ -229,8 +230,8 @@ void CountAutosave() {
 TEST_F(MessageBoxTest, RunsTheScreenSaverButNeverTheAutosave) {
   gAutosaves = 0;
   SetAutosaveRoutine(CountAutosave);
-  TimerState.autosaveDelay = 1;     // due after 1080 ticks
-  TimerState.screenSaverDelay = 3;  // 3240 ticks
+  Settings.autosaveDelay = 1;     // due after 1080 ticks
+  Settings.screenSaverDelay = 3;  // 3240 ticks
   PrepareTimers();
   script()
       .Pass(1080)

@@ -12,6 +12,7 @@
 #include "tui/message_box.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
+#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::tui {
@@ -47,8 +48,8 @@ class ScreenSaverTest : public testing::ScreenTest {
     before_ = testing::FullDump();
   }
   void Prepare(std::uint8_t autosaveDelay, std::uint8_t screenSaverDelay) {
-    TimerState.autosaveDelay = autosaveDelay;
-    TimerState.screenSaverDelay = screenSaverDelay;
+    Settings.autosaveDelay = autosaveDelay;
+    Settings.screenSaverDelay = screenSaverDelay;
     PrepareTimers();
   }
   bool Black() {

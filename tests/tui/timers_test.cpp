@@ -10,6 +10,7 @@
 #include "tui/burst_console.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
+#include "tui/settings.h"
 
 namespace zav::tui {
 namespace {
@@ -29,8 +30,8 @@ class TimersTest : public testing::ScreenTest {
     gAutosaveRuns = 0;
   }
   void Prepare(std::uint8_t autosaveDelay, std::uint8_t screenSaverDelay) {
-    TimerState.autosaveDelay = autosaveDelay;
-    TimerState.screenSaverDelay = screenSaverDelay;
+    Settings.autosaveDelay = autosaveDelay;
+    Settings.screenSaverDelay = screenSaverDelay;
     PrepareTimers();
   }
   // Runs the script's waits as an idle program would; returns how many.
