@@ -24,7 +24,8 @@ struct BoundedString {
     std::memcpy(chars, s.data(), length);
     std::memset(chars + length, 0, Max - length);
   }
-  std::string_view view() const { return {chars, length}; }
+  // Never past the field, whatever the length byte holds.
+  std::string_view view() const { return {chars, std::min<std::size_t>(length, Max)}; }
   operator std::string_view() const { return view(); }
   bool empty() const { return length == 0; }
   void clear() { assign({}); }

@@ -343,6 +343,11 @@ bool WriteWholeFile(int slot, std::string_view name, std::string_view path,
   return false;
 }
 
+bool RetryAfterError(std::string_view name, std::uint16_t code) {
+  tui::CurrentFileName = name;
+  return !gSilent && tui::ErrorBox(code);
+}
+
 void SetSilentFailures(bool silent) { gSilent = silent; }
 
 void ResetFileSlots() {

@@ -81,6 +81,11 @@ const std::string& SlotFileName(int slot);
 bool WriteWholeFile(int slot, std::string_view name, std::string_view path,
                     const std::function<bool()>& produce);
 
+// The dialogue for an error met outside the slots' operations (renaming,
+// a bad record): the error box for file `name`, unless failures are
+// silent; true for Recommencer.
+bool RetryAfterError(std::string_view name, std::uint16_t code);
+
 // While on (the program is being ended by a signal and the terminal may be
 // gone), every failure is silent.
 void SetSilentFailures(bool silent);

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ bool gInterruptNext = false;
 // True when this operation is made to fail; errno is then set.
 bool Injected() {
   ++gCount;
+  if (gPlan.killAt != 0 && gCount == gPlan.killAt) raise(SIGKILL);
   if (gPlan.interruptEveryOther) {
     gInterruptNext = !gInterruptNext;
     if (gInterruptNext) {

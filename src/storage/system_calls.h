@@ -42,6 +42,7 @@ struct FaultPlan {
   int error = 5;              // with this errno (default EIO)
   std::size_t maxTransfer = 0;  // reads and writes move at most this many bytes; 0: all
   bool interruptEveryOther = false;  // every other call fails with EINTR first
+  long killAt = 0;            // the process is killed (SIGKILL) instead of doing this operation
 };
 
 // Installs the plan and restarts the operation count.

@@ -1,0 +1,159 @@
+#include "storage/save_files.h"
+
+#include <cstring>
+
+#include "core/category_table.h"
+#include "storage/directory.h"
+#include "storage/file_errors.h"
+#include "storage/file_slots.h"
+#include "tui/error_box.h"
+
+namespace zav::storage {
+
+namespace {
+
+constexpr int kSlots[3] = {kCategoriesSlot, kPlayersSlot, kMatchesSlot};
+
+bool WriteTemp(int file, const std::function<bool()>& produce) {
+  return WriteWholeFile(kSlots[file], kSaveFileNames[file], kSaveTempNames[file], produce);
+}
+
+bool WriteCategories() {
+  for (const core::CategoryRecord& c : core::CategoryTable) {
+    EncodeCategory(c, RecordBuffer(kCategoriesSlot));
+    if (!WriteItem(kCategoriesSlot)) return false;
+  }
+  return true;
+}
+
+bool WritePlayers() {
+  for (int n = 1; n <= core::kCategoryCount; ++n)
+    for (const core::PlayerRecord* p = core::Category(n).firstPlayer; p != nullptr; p = p->next) {
+      EncodePlayer(n, *p, RecordBuffer(kPlayersSlot));
+      if (!WriteItem(kPlayersSlot)) return false;
+    }
+  return true;
+}
+
+bool WriteMatches() {
+  for (int n = 1; n <= core::kCategoryCount; ++n)
+    for (const core::MatchRecord* m = core::Category(n).firstMatch; m != nullptr; m = m->next) {
+      EncodeMatch(n, *m, RecordBuffer(kMatchesSlot));
+      if (!WriteItem(kMatchesSlot)) return false;
+    }
+  return true;
+}
+
+// Puts back file `file` as it was before the save: its backup, or nothing
+// when there was no such file.
+void PutBack(int file) {
+  if (!FileExists(kSaveBackupNames[file])) {
+    RemoveFile(kSaveFileNames[file]);
+  } else if (KeepBackup(kSaveBackupNames[file], kSaveTempNames[file]) == 0) {
+    RenameFile(kSaveTempNames[file], kSaveFileNames[file]);
+  }
+}
+
+// 0, or the errno of the step that failed, with its file's name shown.
+int Commit() {
+  for (int file = 0; file < 3; ++file) {
+    tui::CurrentFileName = kSaveFileNames[file];
+    if (const int e = KeepBackup(kSaveFileNames[file], kSaveBackupNames[file]); e != 0) return e;
+  }
+  for (int file = 0; file < 3; ++file) {
+    tui::CurrentFileName = kSaveFileNames[file];
+    if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0) {
+      DiscardSave();
+      for (int done = 0; done < file; ++done) PutBack(done);
+      DiscardSave();
+      return e;
+    }
+  }
+  tui::CurrentFileName = kSaveFileNames[2];
+  return SyncDirectory();
+}
+
+template <class Add>
+bool ReadAll(int slot, int file, bool fixedCount, Add add) {
+  BindFile(slot, kSaveFileNames[file]);
+  if (!OpenFile(slot)) return false;
+  for (int n = 1; fixedCount ? n <= core::kCategoryCount : !AtEnd(slot); ++n) {
+    if (!ReadItem(slot)) {
+      CloseFile(slot);
+      return false;
+    }
+    if (const std::uint16_t code = add(n, RecordBuffer(slot)); code != 0) {
+      CloseFile(slot);
+      RetryAfterError(kSaveFileNames[file], code);  // an OK box: nothing to try again
+      return false;
+    }
+  }
+  CloseFile(slot);
+  return true;
+}
+
+}  // namespace
+
+bool SaveCategories() { return WriteTemp(0, WriteCategories); }
+bool SavePlayers() { return WriteTemp(1, WritePlayers); }
+bool SaveMatches() { return WriteTemp(2, WriteMatches); }
+
+bool CommitSave() {
+  for (;;) {
+    const int e = Commit();
+    if (e == 0) return true;
+    DiscardSave();
+    if (!RetryAfterError(tui::CurrentFileName, ErrorCode(e, Transfer::kWrite))) return false;
+    if (!SaveCategories() || !SavePlayers() || !SaveMatches()) {
+      DiscardSave();
+      return false;
+    }
+  }
+}
+
+void DiscardSave() {
+  for (const char* name : kSaveTempNames) RemoveFile(name);
+}
+
+void RecoverInterruptedSave() {
+  if (!FileExists(kSaveTempNames[0]) && (FileExists(kSaveTempNames[1]) || FileExists(kSaveTempNames[2]))) {
+    for (int file = 1; file < 3; ++file)
+      if (FileExists(kSaveTempNames[file])) RenameFile(kSaveTempNames[file], kSaveFileNames[file]);
+    SyncDirectory();
+  }
+  DiscardSave();
+}
+
+bool SaveFiles() {
+  RecoverInterruptedSave();
+  NumberPlayers(core::CategoryTable);
+  if (SaveCategories() && SavePlayers() && SaveMatches() && CommitSave()) return true;
+  DiscardSave();
+  return false;
+}
+
+bool RestoreFiles() {
+  RecoverInterruptedSave();
+  StagedTournament staged;
+  if (!RestoreCategories(staged) || !RestorePlayers(staged) || !RestoreMatches(staged)) return false;
+  staged.ReplaceTable();
+  return true;
+}
+
+bool RestoreCategories(StagedTournament& staged) {
+  return ReadAll(kCategoriesSlot, 0, true,
+                 [&](int n, const std::uint8_t* r) { return staged.AddCategory(n, r); });
+}
+
+bool RestorePlayers(StagedTournament& staged) {
+  return ReadAll(kPlayersSlot, 1, false, [&](int, const std::uint8_t* r) { return staged.AddPlayer(r); });
+}
+
+bool RestoreMatches(StagedTournament& staged) {
+  if (!ReadAll(kMatchesSlot, 2, false, [&](int, const std::uint8_t* r) { return staged.AddMatch(r); }))
+    return false;
+  staged.Finish();
+  return true;
+}
+
+}  // namespace zav::storage
