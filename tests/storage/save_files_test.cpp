@@ -327,12 +327,16 @@ TEST_F(SaveFilesTest, OddFieldsAreMadeSafeAndTheCountersRecounted) {
 
 TEST_F(SaveFilesTest, AMissingFileOrNoMemoryKeepsTheTournamentAsItWas) {
   // Twenty full categories, so every slot is replaced or none.
-  for (int n = 1; n <= 20; ++n) {
-    AddCategory(n, "Cat " + std::to_string(n), 255, 1);
-    auto* one = AddPlayer(n, {"UN", std::to_string(n), "", "", 1, 1});
-    auto* two = AddPlayer(n, {"DEUX", std::to_string(n), "", "", 1, 1});
-    AddMatch(n, 1, one, two, {{21, 3}});
-  }
+  const auto fillAll = [] {
+    for (int n = 1; n <= 20; ++n) {
+      const std::string name = "Cat " + std::to_string(n);
+      AddCategory(n, name, 255, 1);
+      auto* one = AddPlayer(n, {"UN", name, "", "", 1, 1});
+      auto* two = AddPlayer(n, {"DEUX", name, "", "", 1, 1});
+      AddMatch(n, 1, one, two, {{21, 3}});
+    }
+  };
+  fillAll();
   ASSERT_TRUE(SaveFiles());
   const std::string saved = Table();
   core::ResetCategoryTable();
@@ -346,12 +350,7 @@ TEST_F(SaveFilesTest, AMissingFileOrNoMemoryKeepsTheTournamentAsItWas) {
   EXPECT_EQ(Table(), other);
   ASSERT_TRUE(SaveFiles());  // Autre alone
   core::ResetCategoryTable();
-  for (int n = 1; n <= 20; ++n) {
-    AddCategory(n, "Cat " + std::to_string(n), 255, 1);
-    auto* one = AddPlayer(n, {"UN", std::to_string(n), "", "", 1, 1});
-    auto* two = AddPlayer(n, {"DEUX", std::to_string(n), "", "", 1, 1});
-    AddMatch(n, 1, one, two, {{21, 3}});
-  }
+  fillAll();
   ASSERT_TRUE(SaveFiles());
   core::ResetCategoryTable();
   AddCategory(2, "Autre", 4);
