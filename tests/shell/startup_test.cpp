@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +11,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
 #include "storage/file_slots.h"
+#include "support/scratch_directory.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
@@ -37,24 +35,14 @@ class StartupTest : public testing::ScreenTest {
     ScreenTest::SetUp();
     tui::ResetTimers();
     released = false;
-    char pattern[] = "/tmp/zav-startup-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    scratch_.emplace();
   }
   void TearDown() override {
     storage::ResetFileSlots();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
+    scratch_.reset();
     ScreenTest::TearDown();
   }
-  static std::string ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void WriteFile(const char* path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-  std::filesystem::path dir_, home_;
+  std::optional<testing::ScratchDirectory> scratch_;
   // Runs the program with a fresh BIOS state of this display; the script
   // presses a key at the splash and quits from the main menu.
   std::string Run(std::vector<const char*> args, bool colours) {
@@ -139,7 +127,7 @@ TEST_F(StartupTest, OptionsAreReadBehindTheSplashAndWrittenAtTheEndWhenAsked) {
   for (Case c : {Case{"SaveOptions=ON\r\n", true}, Case{"SaveOptions=OFF\r\n", false}}) {
     SCOPED_TRACE(c.saveLine);
     std::filesystem::remove("ZAV.I~I");
-    WriteFile("ZAV.INI", file + c.saveLine);
+    testing::WriteBytes("ZAV.INI", file + c.saveLine);
     tui::ResetSettings();
     tui::ResetMouse();
     StartScreen(true);
@@ -155,12 +143,12 @@ TEST_F(StartupTest, OptionsAreReadBehindTheSplashAndWrittenAtTheEndWhenAsked) {
     RunProgram(1, argv, nullptr);
     ::testing::internal::GetCapturedStdout();
     if (c.written) {
-      EXPECT_EQ(ReadFile("ZAV.INI"),
+      EXPECT_EQ(testing::ReadBytes("ZAV.INI"),
                 "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=00\r\nScreenSaveDelay=00\r\nPrinter=NONE\r\n"
                 "SaveOptions=ON\r\n");
-      EXPECT_EQ(ReadFile("ZAV.I~I"), file + c.saveLine);
+      EXPECT_EQ(testing::ReadBytes("ZAV.I~I"), file + c.saveLine);
     } else {
-      EXPECT_EQ(ReadFile("ZAV.INI"), file + c.saveLine);
+      EXPECT_EQ(testing::ReadBytes("ZAV.INI"), file + c.saveLine);
       EXPECT_FALSE(std::filesystem::exists("ZAV.I~I"));
     }
   }
@@ -180,7 +168,7 @@ TEST_F(StartupTest, AMouseThatCannotStartStaysWanted) {
   ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(tui::Settings.mouseWanted);
   EXPECT_FALSE(tui::MouseInfo.inUse);
-  EXPECT_NE(ReadFile("ZAV.INI").find("MouseDriver=ON\r\n"), std::string::npos);
+  EXPECT_NE(testing::ReadBytes("ZAV.INI").find("MouseDriver=ON\r\n"), std::string::npos);
 }
 
 }  // namespace
