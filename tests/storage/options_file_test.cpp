@@ -172,12 +172,7 @@ TEST_F(OptionsFileTest, WritesTheseExactBytes) {
   const tui::SettingsRecord written = Settings;
   tui::ResetSettings();
   ReadOptions();
-  EXPECT_EQ(Settings.mouseWanted, written.mouseWanted);
-  EXPECT_EQ(Settings.autosaveDelay, written.autosaveDelay);
-  EXPECT_EQ(Settings.screenSaverDelay, written.screenSaverDelay);
-  EXPECT_EQ(Settings.printerType, written.printerType);
-  EXPECT_EQ(Settings.printerCodes, written.printerCodes);
-  EXPECT_EQ(Settings.saveOptions, written.saveOptions);
+  EXPECT_TRUE(Settings == written);
 
   // Only a user-defined printer has its code lines written.
   Settings.printerType = PrinterType::kHpDeskJet;
