@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <utime.h>
@@ -56,6 +57,19 @@ bool SetFileStamp(const char* path, FileStamp stamp) {
   if (t == static_cast<std::time_t>(-1)) return false;
   utimbuf times{t, t};
   return utime(path, &times) == 0;
+}
+
+bool GetFileTime(const char* path, FileTime& time) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return false;
+  time = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  return true;
+}
+
+bool SetFileTime(const char* path, const FileTime& time) {
+  // The access time is left as it is.
+  const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), static_cast<long>(time.nanoseconds)}};
+  return utimensat(AT_FDCWD, path, times, 0) == 0;
 }
 
 }  // namespace zav::platform

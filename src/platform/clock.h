@@ -28,4 +28,17 @@ struct FileStamp {
 bool GetFileStamp(const char* path, FileStamp& stamp);
 bool SetFileStamp(const char* path, FileStamp stamp);
 
+// A file's modification time exactly as the file system keeps it, for
+// telling whether one file was made from the present version of another:
+// copied as it is, never through the local time.
+struct FileTime {
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  bool IsZero() const { return seconds == 0 && nanoseconds == 0; }
+  friend bool operator==(const FileTime&, const FileTime&) = default;
+};
+
+bool GetFileTime(const char* path, FileTime& time);
+bool SetFileTime(const char* path, const FileTime& time);
+
 }  // namespace zav::platform

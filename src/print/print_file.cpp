@@ -1,9 +1,41 @@
 #include "print/print_file.h"
 
+#include <string>
+
+#include "core/category_table.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "print/report_lines.h"
+#include "storage/file_slots.h"
+#include "storage/index_files.h"
+#include "tui/progress_box.h"
+
 namespace zav::print {
 
-// The print files come later; until then a category starts with none and
-// nothing is written.
-bool InitPrintFile(int) { return true; }
+namespace {
+
+using namespace zav::platform::literals;
+
+constexpr std::string_view kInitLine = " ║ Initialisation du fichier d'impression en cours... ║ "_cp;
+static_assert(kInitLine.size() == 56);
+
+}  // namespace
+
+bool WritePrintLine(std::string_view line) {
+  storage::LineBuffer(storage::kPrintSlot) = line;
+  return storage::WriteItem(storage::kPrintSlot);
+}
+
+bool WritePrintFileHeading(int category) {
+  storage::BindFile(storage::kPrintSlot, storage::PrintFileName(category));
+  if (!storage::CreateFile(storage::kPrintSlot)) return false;
+  const bool written = WriteHeading(core::Category(category), platform::GetSystemDate(), WritePrintLine);
+  return storage::CloseFile(storage::kPrintSlot) && written;
+}
+
+bool InitPrintFile(int category) {
+  tui::ProgressBox box(kInitLine, " Fichier d'impression "_cp, 29);
+  return WritePrintFileHeading(category);
+}
 
 }  // namespace zav::print

@@ -7,7 +7,7 @@
 
 namespace zav::print {
 
-PrinterCodes ActiveCodes;
+tui::PrinterCodes ActiveCodes;
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
@@ -29,35 +29,37 @@ bool PrintText(std::string_view s) {
 }
 
 bool ResetPrinter() {
-  const std::uint8_t type = PrinterType();
-  if (type == kUserDefinedPrinter)
-    ActiveCodes = UserPrinterCodes();
-  else
-    BuiltInPrinterCodes(type, ActiveCodes);
-  return PrintText(ActiveCodes.compressedOff + ActiveCodes.boldOff + ActiveCodes.underlineOff);
+  const tui::PrinterType type = tui::Settings.printerType;
+  if (type == tui::PrinterType::kUserDefined)
+    ActiveCodes = tui::Settings.printerCodes;
+  else if (tui::IsKnownModel(type))
+    ActiveCodes = tui::BuiltInPrinterCodes(type);
+  const tui::PrinterCodes& c = ActiveCodes;
+  return PrintText(c[tui::kCompressedOff] + c[tui::kBoldOff] + c[tui::kUnderlineOff]);
 }
 
 bool PrintFileLine(std::string_view line, bool& creditSeen) {
-  const PrinterCodes& c = ActiveCodes;
+  const tui::PrinterCodes& c = ActiveCodes;
+  using namespace tui;  // the code names
   std::string out;
   const std::string_view start = line.substr(0, 3);
   if (start == "ZAV") {
     if (creditSeen) out += static_cast<char>(kFormFeed);
     creditSeen = true;
-    out += c.compressedOff + c.boldOn + c.underlineOn;
+    out += c[kCompressedOff] + c[kBoldOn] + c[kUnderlineOn];
     out += line;
     out += kLineEnd;
-    out += c.underlineOff + c.boldOff;
+    out += c[kUnderlineOff] + c[kBoldOff];
   } else if (start == "---") {
-    out += c.boldOn;
+    out += c[kBoldOn];
     out += line;
     out += kLineEnd;
-    out += c.boldOff;
+    out += c[kBoldOff];
   } else if (start == "- P") {
-    out += c.compressedOn;
+    out += c[kCompressedOn];
     out += line;
     out += kLineEnd;
-    out += c.compressedOff;
+    out += c[kCompressedOff];
   } else {
     out += line;
     out += kLineEnd;

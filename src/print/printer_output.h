@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "print/printer_settings.h"
+#include "tui/settings.h"
 
 namespace zav::print {
 
 // The codes of the printer in use, loaded by ResetPrinter; they stay until
 // the next one.
-extern PrinterCodes ActiveCodes;
+extern tui::PrinterCodes ActiveCodes;
 
 bool PrintChar(std::uint8_t c);
 // Stops at the first byte given up; true for an empty text.

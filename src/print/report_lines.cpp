@@ -118,7 +118,7 @@ bool WriteHeading(const core::CategoryRecord& c, const platform::SystemDate& dat
   return sink(CreditLine()) && sink(DateLine(date)) && sink(CategoryLine(c));
 }
 
-bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefList& ranking, const LineSink& sink) {
+bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* ranking, const LineSink& sink) {
   const std::string hyphens(73, '-');
   if (!(sink("") && sink(hyphens) && sink("--- Situation : " + SituationText(c.situation) + ".") && sink(hyphens) &&
         sink("") && sink("--- Joueurs en lice :")))
@@ -151,7 +151,7 @@ bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefList& rankin
         sink(withPool ? "                                  Poule    Points    Sets    Score"
                       : "                                 Points    Sets    Score")))
     return false;
-  for (const core::PlayerRefNode* n = ranking.head; n != nullptr; n = n->next)
+  for (const core::PlayerRefNode* n = ranking; n != nullptr; n = n->next)
     if (!sink(RankingLine(*n->player, withPool))) return false;
   return true;
 }

@@ -30,6 +30,6 @@ bool WriteHeading(const core::CategoryRecord& c, const platform::SystemDate& dat
 // The report of the round the category is closing, with the ranking list
 // the passage built. False at the first line that could not be written, or
 // when a pool's list could not be built (error 1001 already reported).
-bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefList& ranking, const LineSink& sink);
+bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* ranking, const LineSink& sink);
 
 }  // namespace zav::print

@@ -79,6 +79,14 @@ int SyncDirectory(const std::string& directory) {
   return error;
 }
 
+int TruncateFile(const std::string& path, off_t length) {
+  const int fd = sys::Uninterrupted([&] { return sys::Open(path.c_str(), O_WRONLY); });
+  if (fd < 0) return errno;
+  int error = sys::Uninterrupted([&] { return sys::FTruncate(fd, length); }) == 0 ? 0 : errno;
+  if (sys::Close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 }  // namespace zav::storage

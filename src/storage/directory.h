@@ -2,6 +2,8 @@
 // whole and keeping its previous version. Each returns 0 or the errno
 // (file_errors.h turns it into an error code); none shows a dialogue.
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
 namespace zav::storage {
@@ -16,6 +18,9 @@ int RenameFile(const std::string& from, const std::string& to);
 int KeepBackup(const std::string& path, const std::string& backup);
 // Writes the directory's entries (new names, renames) to the disk.
 int SyncDirectory(const std::string& directory = ".");
+// Cuts the file back to its first `length` bytes (a write given up
+// half-way leaves nothing of itself).
+int TruncateFile(const std::string& path, off_t length);
 // True when `path` names something.
 bool FileExists(const std::string& path);
 

@@ -42,8 +42,6 @@ struct SettingsRecord {
   PrinterType printerType = PrinterType::kNone;
   PrinterCodes printerCodes;           // the codes of a user-defined printer
   bool saveOptions = true;             // write the options file at the end
-
-  bool operator==(const SettingsRecord&) const = default;
 };
 
 extern SettingsRecord Settings;

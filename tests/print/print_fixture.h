@@ -42,6 +42,56 @@ inline core::MatchRecord MatchOf(core::PlayerRecord* a, core::PlayerRecord* b,
   return m;
 }
 
+// A category in use, and players and matches counted as the screens would.
+inline core::CategoryRecord& MakeCategory(core::Situation situation, std::uint16_t pools, int number = 1,
+                                          std::string_view name = "JUNIORS") {
+  core::CategoryRecord& c = core::Category(number);
+  c.name.assign(name);
+  c.situation = situation;
+  c.poolCount = pools;
+  return c;
+}
+
+inline core::PlayerRecord* AddPlayer(core::CategoryRecord& c, std::string_view last, std::string_view first,
+                                     std::uint16_t pool = 0, std::string_view age = "", std::string_view club = "",
+                                     std::uint8_t inRunning = 1) {
+  auto* p = core::NewRecord<core::PlayerRecord>();
+  *p = PlayerOf(last, first, age, club);
+  p->pool = pool;
+  p->inRunning = inRunning;
+  core::AppendPlayer(c, p);
+  ++c.registeredCount;
+  if (inRunning != 0) ++c.inRunningCount;
+  return p;
+}
+
+inline core::MatchRecord* AddMatch(core::CategoryRecord& c, core::PlayerRecord* a, core::PlayerRecord* b,
+                                   const std::vector<std::pair<int, int>>& sets) {
+  auto* m = core::NewRecord<core::MatchRecord>();
+  *m = MatchOf(a, b, sets);
+  m->pool = a->pool;
+  core::AppendMatch(c, m);
+  ++c.matchCount;
+  return m;
+}
+
+// A ranking list over the players, in this order, owned by the caller.
+class Ranking {
+ public:
+  explicit Ranking(const std::vector<core::PlayerRecord*>& players) : nodes_(players.size()) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      nodes_[i].player = players[i];
+      nodes_[i].mark = 1;
+      nodes_[i].prev = i > 0 ? &nodes_[i - 1] : nullptr;
+      nodes_[i].next = i + 1 < players.size() ? &nodes_[i + 1] : nullptr;
+    }
+  }
+  const core::PlayerRefNode* head() const { return nodes_.empty() ? nullptr : &nodes_.front(); }
+
+ private:
+  std::vector<core::PlayerRefNode> nodes_;
+};
+
 inline std::vector<std::uint16_t> reportedErrors;
 inline void RecordError(std::uint16_t code) { reportedErrors.push_back(code); }
 
@@ -60,48 +110,11 @@ class ReportTest : public ::testing::Test {
   }
   const std::vector<std::uint16_t>& reported() const { return reportedErrors; }
 
-  core::CategoryRecord& MakeCategory(core::Situation situation, std::uint16_t pools, int number = 1,
-                                     std::string_view name = "JUNIORS") {
-    core::CategoryRecord& c = core::Category(number);
-    c.name.assign(name);
-    c.situation = situation;
-    c.poolCount = pools;
-    return c;
-  }
-  core::PlayerRecord* AddPlayer(core::CategoryRecord& c, std::string_view last, std::string_view first,
-                                std::uint16_t pool = 0, std::string_view age = "", std::string_view club = "",
-                                std::uint8_t inRunning = 1) {
-    auto* p = core::NewRecord<core::PlayerRecord>();
-    *p = PlayerOf(last, first, age, club);
-    p->pool = pool;
-    p->inRunning = inRunning;
-    core::AppendPlayer(c, p);
-    ++c.registeredCount;
-    if (inRunning != 0) ++c.inRunningCount;
-    return p;
-  }
-  core::MatchRecord* AddMatch(core::CategoryRecord& c, core::PlayerRecord* a, core::PlayerRecord* b,
-                              const std::vector<std::pair<int, int>>& sets) {
-    auto* m = core::NewRecord<core::MatchRecord>();
-    *m = MatchOf(a, b, sets);
-    m->pool = a->pool;
-    core::AppendMatch(c, m);
-    ++c.matchCount;
-    return m;
-  }
-
   // The report's lines, given the ranking in this order.
   std::vector<std::string> Report(core::CategoryRecord& c, const std::vector<core::PlayerRecord*>& ranking) {
-    std::vector<core::PlayerRefNode> nodes(ranking.size());
-    core::PlayerRefList list;
-    for (std::size_t i = 0; i < ranking.size(); ++i) {
-      nodes[i].player = ranking[i];
-      nodes[i].prev = i > 0 ? &nodes[i - 1] : nullptr;
-      nodes[i].next = i + 1 < ranking.size() ? &nodes[i + 1] : nullptr;
-    }
-    if (!nodes.empty()) list = {&nodes.front(), &nodes.back()};
+    const Ranking list(ranking);
     std::vector<std::string> lines;
-    EXPECT_TRUE(WriteRoundReport(c, list, [&](std::string_view line) {
+    EXPECT_TRUE(WriteRoundReport(c, list.head(), [&](std::string_view line) {
       lines.emplace_back(line);
       return true;
     }));

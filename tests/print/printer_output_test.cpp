@@ -23,15 +23,15 @@ std::string Bytes(std::initializer_list<int> values) {
 
 // The codes of each printer model, in decimal as the printer manuals give them.
 struct ModelCodes {
-  std::uint8_t type;
+  tui::PrinterType type;
   std::string compressedOn, compressedOff, boldOn, boldOff, underlineOn, underlineOff;
 };
 const ModelCodes kModels[] = {
-    {1, Bytes({27, 40, 115, 50, 48, 72}), Bytes({27, 40, 115, 49, 48, 72}), Bytes({27, 40, 115, 51, 66}),
+    {tui::PrinterType::kHpDeskJet, Bytes({27, 40, 115, 50, 48, 72}), Bytes({27, 40, 115, 49, 48, 72}), Bytes({27, 40, 115, 51, 66}),
      Bytes({27, 40, 115, 48, 66}), Bytes({27, 38, 100, 51, 68}), Bytes({27, 38, 100, 64})},
-    {2, Bytes({15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
-    {3, Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
-    {255, Bytes({1, 2}), Bytes({3}), Bytes({4, 5, 6}), Bytes({7}), Bytes({0, 8}), Bytes({9})},
+    {tui::PrinterType::kProPrinter, Bytes({15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
+    {tui::PrinterType::kEpsonLx, Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
+    {tui::PrinterType::kUserDefined, Bytes({1, 2}), Bytes({3}), Bytes({4, 5, 6}), Bytes({7}), Bytes({0, 8}), Bytes({9})},
 };
 
 class PrinterOutputTest : public zav::testing::ScreenTest {
@@ -39,12 +39,16 @@ class PrinterOutputTest : public zav::testing::ScreenTest {
   void SetUp() override {
     UseScheme(true);
     ActiveCodes = {};
-    SetPrinterSettings(kNoPrinter, {});
+    tui::ResetSettings();
   }
   void TearDown() override {
-    SetPrinterSettings(kNoPrinter, {});
+    tui::ResetSettings();
     ActiveCodes = {};
     ScreenTest::TearDown();
+  }
+  void UsePrinter(tui::PrinterType type, const tui::PrinterCodes& user = {}) {
+    tui::Settings.printerType = type;
+    tui::Settings.printerCodes = user;
   }
   zav::testing::PrinterRecorder printer;
 };
@@ -54,8 +58,8 @@ TEST_F(PrinterOutputTest, EachModelWrapsTheLinesInItsCodes) {
       "ZAV Version 1.20", "07-03-1996.", "--- Cat", "", "- Poule n 1 :", "- Pas une poule", "DUPONT", "ZAV again", "--",
   };
   for (const ModelCodes& m : kModels) {
-    SCOPED_TRACE(int{m.type});
-    SetPrinterSettings(m.type, {Bytes({1, 2}), Bytes({3}), Bytes({4, 5, 6}), Bytes({7}), Bytes({0, 8}), Bytes({9})});
+    SCOPED_TRACE(static_cast<int>(m.type));
+    UsePrinter(m.type, {Bytes({1, 2}), Bytes({3}), Bytes({4, 5, 6}), Bytes({7}), Bytes({0, 8}), Bytes({9})});
     printer.bytes.clear();
     ASSERT_TRUE(ResetPrinter());
     bool creditSeen = false;
@@ -77,9 +81,9 @@ TEST_F(PrinterOutputTest, EachModelWrapsTheLinesInItsCodes) {
 }
 
 TEST_F(PrinterOutputTest, OtherTypesKeepTheCodesAlreadyLoaded) {
-  SetPrinterSettings(2, {});
+  UsePrinter(tui::PrinterType::kProPrinter);
   ASSERT_TRUE(ResetPrinter());
-  SetPrinterSettings(kNoPrinter, {});
+  UsePrinter(tui::PrinterType::kNone);
   printer.bytes.clear();
   ASSERT_TRUE(ResetPrinter());
   EXPECT_EQ(printer.bytes, Bytes({18, 27, 70, 27, 45, 0}));

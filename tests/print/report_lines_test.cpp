@@ -16,7 +16,10 @@
 namespace zav::print {
 namespace {
 
+using testing::AddMatch;
+using testing::AddPlayer;
 using testing::Cp;
+using testing::MakeCategory;
 using testing::MatchOf;
 using testing::PlayerOf;
 
@@ -167,7 +170,7 @@ TEST_F(RoundReportTest, TheFirstFailedLineStopsTheReport) {
   AddPlayer(c, "MARTIN", "LUC", 1);
   for (std::size_t failAt : {0u, 3u, 7u, 12u}) {
     std::vector<std::string> lines;
-    const bool ok = WriteRoundReport(c, {}, [&](std::string_view line) {
+    const bool ok = WriteRoundReport(c, nullptr, [&](std::string_view line) {
       if (lines.size() == failAt) return false;
       lines.emplace_back(line);
       return true;
@@ -182,7 +185,7 @@ TEST_F(RoundReportTest, APoolListThatCannotBeBuiltFailsTheReport) {
   AddPlayer(c, "DUPONT", "JEAN", 1);
   core::SetAllocationBudget(0);
   std::vector<std::string> lines;
-  const bool ok = WriteRoundReport(c, {}, [&](std::string_view line) {
+  const bool ok = WriteRoundReport(c, nullptr, [&](std::string_view line) {
     lines.emplace_back(line);
     return true;
   });

@@ -1,0 +1,110 @@
+#include "storage/index_files.h"
+
+#include <cstdio>
+
+#include "platform/text.h"
+#include "storage/file_errors.h"
+#include "storage/file_slots.h"
+#include "tui/error_box.h"
+#include "tui/progress_box.h"
+
+namespace zav::storage {
+
+LineTableRecord LineTable;
+
+namespace {
+
+using namespace zav::platform::literals;
+
+constexpr std::string_view kBuildLine = " ║       Création du fichier d'index en cours...      ║ "_cp;
+constexpr std::string_view kLoadLine = " ║       Lecture du fichier d'index en cours...       ║ "_cp;
+constexpr std::string_view kTitle = " Fichier d'index "_cp;
+static_assert(kBuildLine.size() == 56 && kLoadLine.size() == 56);
+constexpr int kTitleColumn = 31;
+constexpr int kEscapeStatus = 1501;
+
+std::string_view IndexName(int kind) { return kind == kHelpIndexKind ? kHelpIndexName : kPrintIndexName; }
+
+void PutPosition(std::uint32_t position) {
+  std::uint8_t* r = RecordBuffer(kIndexSlot);
+  for (int i = 0; i < 4; ++i) r[i] = static_cast<std::uint8_t>(position >> (8 * i));
+}
+
+std::uint32_t TakePosition() {
+  const std::uint8_t* r = RecordBuffer(kIndexSlot);
+  return static_cast<std::uint32_t>(r[0]) | static_cast<std::uint32_t>(r[1]) << 8 |
+         static_cast<std::uint32_t>(r[2]) << 16 | static_cast<std::uint32_t>(r[3]) << 24;
+}
+
+// One position a line until the text's end; false on Escape or a failure.
+bool WritePositions(int textSlot) {
+  tui::FlushKeys();
+  while (!AtEnd(textSlot)) {
+    if (tui::KeyWaiting()) {
+      if (tui::ProgressBox::EscapeTyped()) return false;
+      continue;
+    }
+    PutPosition(TextPosition(textSlot));
+    if (!WriteItem(kIndexSlot) || !ReadItem(textSlot)) return false;
+  }
+  return true;
+}
+
+// Reads positions into the table until the index ends or the table is full.
+bool ReadPositions() {
+  tui::FlushKeys();
+  while (!AtEnd(kIndexSlot) && LineTable.lineCount < kMaxIndexedLines) {
+    if (tui::KeyWaiting()) {
+      if (tui::ProgressBox::EscapeTyped()) return false;
+      continue;
+    }
+    if (!ReadItem(kIndexSlot)) return false;
+    LineTable.positions[++LineTable.lineCount] = TakePosition();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string PrintFileName(int category) {
+  char name[16];
+  std::snprintf(name, sizeof name, "CAT%02d.PRN", category % 100);
+  return name;
+}
+
+bool BuildIndex(int kind, int category) {
+  tui::ProgressBox box(kBuildLine, kTitle, kTitleColumn, kEscapeStatus);
+  const int textSlot = kind == kHelpIndexKind ? kHelpSlot : kPrintSlot;
+  BindFile(textSlot, kind == kHelpIndexKind ? std::string(kHelpFileName) : PrintFileName(category));
+  BindFile(kIndexSlot, IndexName(kind));
+  if (!OpenFile(textSlot)) return false;
+  bool ok = CreateFile(kIndexSlot) && WritePositions(textSlot);
+  ok = CloseFile(kIndexSlot) && ok;
+  CloseFile(textSlot);
+  return ok;
+}
+
+bool LoadIndex(int kind) {
+  tui::ProgressBox box(kLoadLine, kTitle, kTitleColumn, kEscapeStatus);
+  LineTable.lineCount = 0;
+  LineTable.loadedIndex = kNoIndexLoaded;
+  BindFile(kIndexSlot, IndexName(kind));
+  if (!OpenFile(kIndexSlot)) return false;
+  const bool ok = ReadPositions();
+  CloseFile(kIndexSlot);
+  if (ok) LineTable.loadedIndex = kind == kHelpIndexKind ? kHelpIndexLoaded : kPrintIndexLoaded;
+  return ok;
+}
+
+bool ReadIndexedLine(int slot, int n) {
+  for (;;) {
+    if (!SeekText(slot, LineTable.positions[n])) return false;
+    if (!AtEnd(slot)) return ReadItem(slot);
+    tui::CurrentFileName = SlotFileName(slot);
+    if (!tui::ErrorBox(kReadPastEnd)) return false;
+  }
+}
+
+void ResetLineTable() { LineTable = {}; }
+
+}  // namespace zav::storage
