@@ -12,11 +12,8 @@
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
-#include "tui/dialog_focus.h"
-#include "tui/edit_field.h"
-#include "tui/input_loop.h"
+#include "tui/focus_dialog.h"
 #include "tui/message_box.h"
-#include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -27,89 +24,12 @@ using tui::SetColours;
 using tui::WriteAt;
 
 using namespace zav::platform::literals;
-using tui::DialogItem;
-using tui::InputEvent;
 
 constexpr int kHelpTopic = 1117;
-constexpr int kStatusBase = 430;
 constexpr int kRegistrationTitle = 410;
 constexpr int kDeletionBox = 420;
 
-// Focus values: the four fields, then the two buttons.
-enum Focus { kLastName = 1, kFirstName, kAge, kClub, kOk, kCancel };
-constexpr int kFieldCount = 4, kItemCount = 6;
-
-constexpr DialogItem kItems[kItemCount] = {
-    {21, 10, 15, true}, {50, 10, 15, true}, {21, 11, 2, true},
-    {45, 11, 20, true}, {24, 12, 10, false}, {45, 12, 11, false},
-};
-
-struct Palette {
-  std::uint8_t frameBackground, frameForeground;
-  std::uint8_t focusBackground, focusForeground;
-  std::uint8_t valueBackground, valueForeground;
-};
-
-struct DialogState {
-  std::string copies[kFieldCount];  // last name, first name, age, club
-  int focus = kLastName;
-  bool accepted = false;
-  bool cancelled = false;
-  Palette colours{};
-};
-
-DialogState dialog;
-
-Palette ChoosePalette() {
-  return {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15, tui::Pick(7, 1), 15};
-}
-
-const DialogItem& Item(int focus) { return kItems[focus - 1]; }
-bool IsField(int focus) { return focus <= kFieldCount; }
-
-// ---- drawing -----------------------------------------------------------------
-
-void DrawFrame() {
-  const Palette& p = dialog.colours;
-  SetColours(p.frameBackground, p.frameForeground);
-  WriteAt(10, 9, " ╔════════════════════════════════════════════════════════╗ "_cp);
-  WriteAt(10, 10, " ║  Nom : <               >   Prénom : <               >  ║ "_cp);
-  WriteAt(10, 11, " ║  Age : <  >             Club : <                    >  ║ "_cp);
-  WriteAt(10, 12, " ║           <          >         <           >           ║ "_cp);
-  WriteAt(10, 13, " ╚════════════════════════════════════════════════════════╝ "_cp);
-  tui::PaintShadow(70, 10, 13, 12, 60);
-  SetColours(p.frameBackground, 15);
-  WriteAt(30, 9, " Données du joueur "_cp);
-  SetColours(p.valueBackground, p.valueForeground);
-  WriteAt(Item(kOk).column, Item(kOk).row, "    OK    ");
-  WriteAt(Item(kCancel).column, Item(kCancel).row, "  Annuler  ");
-}
-
-void DrawValue(int field) {
-  const DialogItem& item = Item(field);
-  SetColours(dialog.colours.valueBackground, dialog.colours.valueForeground);
-  WriteAt(item.column, item.row, std::string(item.width, ' '));
-  WriteAt(item.column, item.row, dialog.copies[field - 1]);
-}
-
-void PaintFocus(int focus, bool on) {
-  const Palette& p = dialog.colours;
-  if (on)
-    tui::PaintItem(Item(focus), p.focusBackground, p.focusForeground);
-  else
-    tui::PaintItem(Item(focus), p.valueBackground, p.valueForeground);
-}
-
-// Moves the bar; a field reached gets an Enter so that its editor starts.
-void MoveFocus(int focus, bool pushEnter = true) {
-  PaintFocus(dialog.focus, false);
-  dialog.focus = focus;
-  PaintFocus(dialog.focus, true);
-  if (pushEnter && IsField(focus)) tui::PushEnter();
-  tui::ShowStatus(kStatusBase + focus);
-}
-
-// ---- editing -----------------------------------------------------------------
+enum Item { kLastName = 1, kFirstName, kAge, kClub, kOk, kCancel };
 
 std::uint8_t Capital(char c) {
   const auto b = static_cast<std::uint8_t>(c);
@@ -118,109 +38,46 @@ std::uint8_t Capital(char c) {
 
 // The first name's first letter and each letter after a hyphen; the club's
 // first letter. Only a to z change.
-void CapitaliseAfterEdit(int field, std::string& text) {
-  if (text.empty() || (field != kFirstName && field != kClub)) return;
-  text[0] = static_cast<char>(Capital(text[0]));
-  if (field != kFirstName) return;
+tui::EditVerdict CapitaliseFirstName(tui::FocusDialog&, int, std::string& text) {
+  if (!text.empty()) text[0] = static_cast<char>(Capital(text[0]));
   for (std::size_t i = 1; i < text.size(); ++i)
     if (text[i - 1] == '-') text[i] = static_cast<char>(Capital(text[i]));
+  return tui::KeepUnlessBlank(text);
 }
 
-int FocusAfterEdit(int field, std::uint16_t exitCode) {
-  switch (tui::FocusMoveAfterEdit(exitCode)) {
-    case tui::FocusMove::kNext: return field + 1;
-    case tui::FocusMove::kPrevious: return field == kLastName ? kCancel : field - 1;
-    case tui::FocusMove::kFirst: return kLastName;
-    case tui::FocusMove::kToOk: return kOk;
-    case tui::FocusMove::kToCancel: return kCancel;
-    case tui::FocusMove::kStay: break;
-  }
-  return field;
+tui::EditVerdict CapitaliseClub(tui::FocusDialog&, int, std::string& text) {
+  if (!text.empty()) text[0] = static_cast<char>(Capital(text[0]));
+  return tui::KeepUnlessBlank(text);
 }
 
-void EditCurrentField() {
-  const int field = dialog.focus;
-  const DialogItem& item = Item(field);
-  const std::uint16_t mask = field == kLastName ? tui::kUpperCaseFieldExitMask : tui::kFieldExitMask;
-  const tui::CharacterSet accepted = field == kAge ? tui::DigitCharacters() : tui::AllCharacters();
-  std::string& copy = dialog.copies[field - 1];
-  std::string result;
-  const std::uint16_t code =
-      tui::EditFieldAt(item, dialog.colours.focusBackground, dialog.colours.focusForeground, copy, result,
-                       static_cast<std::uint8_t>(item.width), mask, kHelpTopic, accepted);
-  CapitaliseAfterEdit(field, result);
-  // An empty or blank-led text keeps what the field held.
-  if (code != tui::exit_key::kEscape && !result.empty() && result[0] != ' ') copy = result;
-  DrawValue(field);
-  MoveFocus(FocusAfterEdit(field, code));
-}
-
-// ---- keys and clicks ---------------------------------------------------------
-
-void Accept() {
-  if (!dialog.copies[kLastName - 1].empty()) dialog.accepted = true;
-}
-
-void EnterKey() {
-  if (IsField(dialog.focus))
-    EditCurrentField();
-  else if (dialog.focus == kOk)
-    Accept();
-  else
-    dialog.cancelled = true;
-}
-
-void NextItem() { MoveFocus(dialog.focus == kCancel ? kLastName : dialog.focus + 1); }
-void PreviousItem() { MoveFocus(dialog.focus == kLastName ? kCancel : dialog.focus - 1); }
-void FirstField() {
-  if (dialog.focus != kLastName) MoveFocus(kLastName);
-}
-void ToOk() {
-  if (IsField(dialog.focus)) MoveFocus(kOk);
-}
-
-struct ExtendedKey {
-  std::uint8_t scan;
-  void (*action)();
+constexpr tui::FocusItem kItems[] = {
+    {.column = 21, .row = 10, .width = 15, .status = 431, .exitMask = tui::kUpperCaseFieldExitMask},
+    {.column = 50, .row = 10, .width = 15, .status = 432, .check = CapitaliseFirstName},
+    {.column = 21, .row = 11, .width = 2, .status = 433, .accepts = tui::Accepts::kDigits},
+    {.column = 45, .row = 11, .width = 20, .status = 434, .check = CapitaliseClub},
+    {.kind = tui::ItemKind::kOk, .column = 24, .row = 12, .width = 10, .status = 435, .label = "    OK    "},
+    {.kind = tui::ItemKind::kCancel, .column = 45, .row = 12, .width = 11, .status = 436, .label = "  Annuler  "},
 };
 
-const ExtendedKey kExtendedKeys[] = {
-    {tui::scan::kRight, NextItem},        {tui::scan::kDown, NextItem},       {tui::scan::kShiftTab, PreviousItem},
-    {tui::scan::kLeft, PreviousItem},     {tui::scan::kUp, PreviousItem},     {tui::scan::kHome, FirstField},
-    {tui::scan::kPgUp, FirstField},       {tui::scan::kCtrlHome, FirstField}, {tui::scan::kCtrlPgUp, FirstField},
-    {tui::scan::kEnd, ToOk},              {tui::scan::kPgDn, ToOk},           {tui::scan::kCtrlEnd, ToOk},
-    {tui::scan::kCtrlPgDn, ToOk},
-};
+std::uint8_t FrameBackground() { return tui::Pick(7, 1); }
 
-void DispatchKey(const InputEvent& ev) {
-  if (ev.extended) {
-    for (const ExtendedKey& key : kExtendedKeys) {
-      if (key.scan == ev.code) {
-        key.action();
-        return;
-      }
-    }
-    return;
-  }
-  switch (ev.code) {
-    case 13: EnterKey(); break;
-    case 9: NextItem(); break;
-    case 27: MoveFocus(kCancel); break;
-    default: break;
-  }
+void DrawFrame(tui::FocusDialog&) {
+  SetColours(FrameBackground(), tui::Pick(0, 14));
+  WriteAt(10, 9, " ╔════════════════════════════════════════════════════════╗ "_cp);
+  WriteAt(10, 10, " ║  Nom : <               >   Prénom : <               >  ║ "_cp);
+  WriteAt(10, 11, " ║  Age : <  >             Club : <                    >  ║ "_cp);
+  WriteAt(10, 12, " ║           <          >         <           >           ║ "_cp);
+  WriteAt(10, 13, " ╚════════════════════════════════════════════════════════╝ "_cp);
+  tui::PaintShadow(70, 10, 13, 12, 60);
+  SetColours(FrameBackground(), 15);
+  WriteAt(30, 9, " Données du joueur "_cp);
 }
 
-void DispatchClick(int column, int row) {
-  const int item = tui::ItemAt(kItems, column, row);
-  if (item == 0) return;
-  if (IsField(item)) {
-    MoveFocus(item, false);
-    EditCurrentField();
-  } else if (item == kOk) {
-    Accept();
-  } else {
-    dialog.cancelled = true;
-  }
+// OK takes a last name.
+bool Accept(tui::FocusDialog& d) {
+  if (d.values[kLastName - 1].empty()) return false;
+  d.result = 1;
+  return true;
 }
 
 // ---- registration helpers ---------------------------------------------------
@@ -287,36 +144,24 @@ bool AddPlayer(core::CategoryRecord& c) {
 }  // namespace
 
 int PlayerDialog(core::PlayerRecord& record) {
-  dialog = DialogState{};
-  dialog.colours = ChoosePalette();
-  tui::ModalScreen screen(kHelpTopic);
-  DrawFrame();
-  dialog.copies[0] = std::string(record.lastName.view());
-  dialog.copies[1] = std::string(record.firstName.view());
-  dialog.copies[2] = std::string(record.age.view());
-  dialog.copies[3] = std::string(record.club.view());
-  for (int field = kLastName; field <= kClub; ++field) DrawValue(field);
-  dialog.focus = kLastName;
-  PaintFocus(dialog.focus, true);
-  tui::ShowStatus(kStatusBase + dialog.focus);
-  tui::PushEnter();
-  while (!dialog.accepted && !dialog.cancelled) {
-    const InputEvent ev = screen.Wait();
-    if (ev.kind == InputEvent::Kind::kClick)
-      DispatchClick(ev.column, ev.row);
-    else
-      DispatchKey(ev);
-  }
-  int result = 0;
-  if (dialog.accepted) {
-    const bool renamed = dialog.copies[0] != record.lastName.view() || dialog.copies[1] != record.firstName.view();
-    result = renamed ? 2 : 1;
-    record.lastName.assign(dialog.copies[0]);
-    record.firstName.assign(dialog.copies[1]);
-    record.age.assign(dialog.copies[2]);
-    record.club.assign(dialog.copies[3]);
-  }
-  return result;
+  tui::FocusDialog d;
+  d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 6), 15},
+              .helpTopic = kHelpTopic,
+              .leftRightHomeEnd = true,
+              .clickMovesFocusToOk = false};
+  d.items = kItems;
+  d.values = {std::string(record.lastName.view()), std::string(record.firstName.view()),
+              std::string(record.age.view()), std::string(record.club.view()), "", ""};
+  d.draw = DrawFrame;
+  d.accept = Accept;
+  if (tui::RunFocusDialog(d) == 0) return 0;
+  const std::string* v = d.values.data();
+  const bool renamed = v[0] != record.lastName.view() || v[1] != record.firstName.view();
+  record.lastName.assign(v[0]);
+  record.firstName.assign(v[1]);
+  record.age.assign(v[2]);
+  record.club.assign(v[3]);
+  return renamed ? 2 : 1;
 }
 
 bool RegisterPlayer(int category) {

@@ -18,7 +18,7 @@ namespace zav::tui {
 struct BarMenu;
 
 struct BarEntry {
-  std::string_view text;       // for the screen's drawing; the widget never writes it
+  std::string_view text = {};  // for the screen's drawing; the widget never writes it
   char letter = 0;             // upper case, the lower case works too; 0: none
   std::uint8_t altScan = 0;    // the Alt key of the letter; 0: none
   int status = -1;             // shown when the bar reaches the entry; -1: none
@@ -42,7 +42,7 @@ struct BarMenuConfig {
   int firstRow = 0;                   // the row of entry 1; one row an entry
   int barColumn = 0, barWidth = 0;
   int clickLeft = 0, clickRight = 0;  // a click in these columns on an entry's row chooses it
-  BarColours colours;
+  BarColours colours{};
   unsigned keys = 0;                  // BarKeys
   bool blinkWhileRunning = false;     // the entry's row blinks while it runs
   // Escape moves to this entry and runs it (0: Escape ends the menu with

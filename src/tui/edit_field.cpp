@@ -228,6 +228,21 @@ std::uint8_t FoldUpperCase(std::uint8_t c) {
   return c;
 }
 
+int ExitCodeOfKey(bool extended, std::uint8_t code) {
+  if (extended) {
+    for (const ExitKeyBit& k : kExtendedExits)
+      if (k.code == code) return k.bit;
+    return -1;
+  }
+  switch (code) {
+    case kTab: return exit_key::kTab;
+    case kCtrlEnter: return exit_key::kCtrlEnter;
+    case kEnter: return exit_key::kEnter;
+    case kEscape: return exit_key::kEscape;
+    default: return -1;
+  }
+}
+
 std::uint16_t EditField(std::string_view value, std::string& result, std::uint8_t maxLength,
                         std::uint16_t exitMask, int helpTopic, const CharacterSet& accepted) {
   const std::string original(value);

@@ -35,6 +35,10 @@ CharacterSet BlankAndDigitCharacters();  // the blank and 0 to 9
 // on their capital (ä -> Ä); every other byte is returned unchanged.
 std::uint8_t FoldUpperCase(std::uint8_t c);
 
+// The exit code a key would leave a field with (Enter 0, Escape 4, the
+// keys of the mask table), or -1 for any other key.
+int ExitCodeOfKey(bool extended, std::uint8_t code);
+
 // Edits `value` at the cursor in a field of `maxLength` cells. On Enter or
 // a key of `exitMask`, `result` gets the text without its trailing blanks;
 // on Escape it gets `value` as it was. Returns the exit code. F1 opens
