@@ -9,6 +9,7 @@
 #include "shell/main_menu.h"
 #include "shell/splash.h"
 #include "storage/file_slots.h"
+#include "storage/options_file.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
 #include "tui/detection.h"
@@ -29,8 +30,9 @@ void ReportToErrorBox(std::uint16_t code) { tui::ErrorBox(code); }
 
 // Runs behind the splash's "Initialisations en cours...".
 void PrepareServices() {
-  // The options file is not read yet: its defaults stand. A mouse that
-  // cannot start stays wanted: MouseInfo says it is out of use.
+  storage::ReadOptions();
+  // A mouse that cannot start stays wanted (and is written back so): only
+  // MouseInfo says it is out of use for this run.
   if (tui::Settings.mouseWanted) tui::InitMouse();
   if (!tui::TimersOff()) tui::PrepareTimers();
 }
@@ -40,6 +42,7 @@ void Shutdown(void (*releaseDisplay)()) {
   tui::ReleaseMouse();
   core::ResetCategoryTable();
   tui::ReleaseKeyboardHook();
+  if (tui::Settings.saveOptions) storage::WriteOptions();
   tui::RestoreVideoMode();
   if (releaseDisplay != nullptr) releaseDisplay();
   std::fputs("Vormo vous salue bien bas...\n\n", stdout);

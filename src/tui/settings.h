@@ -42,6 +42,8 @@ struct SettingsRecord {
   PrinterType printerType = PrinterType::kNone;
   PrinterCodes printerCodes;           // the codes of a user-defined printer
   bool saveOptions = true;             // write the options file at the end
+
+  bool operator==(const SettingsRecord&) const = default;
 };
 
 extern SettingsRecord Settings;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/category_table.h"
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
+#include "storage/file_slots.h"
+#include "support/scratch_directory.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
@@ -25,11 +29,20 @@ using platform::Bios;
 
 class StartupTest : public testing::ScreenTest {
  protected:
+  // The program reads and writes its options file in the current
+  // directory: a scratch one.
   void SetUp() override {
     ScreenTest::SetUp();
     tui::ResetTimers();
     released = false;
+    scratch_.emplace();
   }
+  void TearDown() override {
+    storage::ResetFileSlots();
+    scratch_.reset();
+    ScreenTest::TearDown();
+  }
+  std::optional<testing::ScratchDirectory> scratch_;
   // Runs the program with a fresh BIOS state of this display; the script
   // presses a key at the splash and quits from the main menu.
   std::string Run(std::vector<const char*> args, bool colours) {
@@ -105,6 +118,42 @@ TEST_F(StartupTest, BothDelaysZeroInstallNoTimer) {
   EXPECT_TRUE(script().ScriptEmpty());
 }
 
+TEST_F(StartupTest, OptionsAreReadBehindTheSplashAndWrittenAtTheEndWhenAsked) {
+  const std::string file = "MouseDriver=OFF\r\nAutoSaveDelay=00\r\nScreenSaveDelay=00\r\n";
+  struct Case {
+    const char* saveLine;
+    bool written;
+  };
+  for (Case c : {Case{"SaveOptions=ON\r\n", true}, Case{"SaveOptions=OFF\r\n", false}}) {
+    SCOPED_TRACE(c.saveLine);
+    std::filesystem::remove("ZAV.I~I");
+    testing::WriteBytes("ZAV.INI", file + c.saveLine);
+    tui::ResetSettings();
+    tui::ResetMouse();
+    StartScreen(true);
+    platform::ResetBiosVideo(80, 25, true);
+    script()
+        .Then([] {
+          EXPECT_FALSE(tui::MouseInfo.inUse);
+          EXPECT_EQ(platform::CurrentTickHandler(), nullptr);
+        })
+        .Key(' ', 57).Key('q', 16).Key('n', 49).Key('o', 24);
+    const char* argv[] = {"zav"};
+    ::testing::internal::CaptureStdout();
+    RunProgram(1, argv, nullptr);
+    ::testing::internal::GetCapturedStdout();
+    if (c.written) {
+      EXPECT_EQ(testing::ReadBytes("ZAV.INI"),
+                "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=00\r\nScreenSaveDelay=00\r\nPrinter=NONE\r\n"
+                "SaveOptions=ON\r\n");
+      EXPECT_EQ(testing::ReadBytes("ZAV.I~I"), file + c.saveLine);
+    } else {
+      EXPECT_EQ(testing::ReadBytes("ZAV.INI"), file + c.saveLine);
+      EXPECT_FALSE(std::filesystem::exists("ZAV.I~I"));
+    }
+  }
+}
+
 TEST_F(StartupTest, AMouseThatCannotStartStaysWanted) {
   // The options file must not turn the mouse off for good because one run
   // had none: the option stays on, only this run goes without.
@@ -119,6 +168,7 @@ TEST_F(StartupTest, AMouseThatCannotStartStaysWanted) {
   ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(tui::Settings.mouseWanted);
   EXPECT_FALSE(tui::MouseInfo.inUse);
+  EXPECT_NE(testing::ReadBytes("ZAV.INI").find("MouseDriver=ON\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 // error box needs one), with no fault planned.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "storage/file_slots.h"
 #include "storage/system_calls.h"
+#include "support/scratch_directory.h"
 #include "support/screen_fixture.h"
 #include "tui/error_box.h"
 
@@ -25,31 +23,22 @@ class StorageTest : public zav::testing::ScreenTest {
  protected:
   void SetUp() override {
     UseScheme(true);
-    char pattern[] = "/tmp/zav-storage-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    scratch_.emplace();
+    dir_ = scratch_->path();
   }
   void TearDown() override {
     ResetFileSlots();
     ResetFaults();
     tui::CurrentFileName.clear();
-    std::filesystem::current_path(home_);
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-    std::filesystem::remove_all(dir_);
+    scratch_.reset();
     ScreenTest::TearDown();
   }
 
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  static std::string ReadBytes(const std::string& path) { return zav::testing::ReadBytes(path); }
+  static void WriteBytes(const std::string& path, const std::string& bytes) { zav::testing::WriteBytes(path, bytes); }
 
-  std::filesystem::path dir_, home_;
+  std::optional<zav::testing::ScratchDirectory> scratch_;
+  std::filesystem::path dir_;
 };
 
 }  // namespace zav::storage::testing

@@ -6,7 +6,12 @@ E2E_SOCKET="zav-e2e-$$-$RANDOM"
 E2E_DIR="$(mktemp -d)"
 cleanup() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
-  rm -rf "$E2E_DIR"
+  # A process of the session may still be ending and writing there.
+  local tries=0
+  until rm -rf "$E2E_DIR" 2>/dev/null; do
+    [ $((tries += 1)) -lt 20 ] || { rm -rf "$E2E_DIR"; return; }
+    sleep 0.1
+  done
 }
 trap cleanup EXIT
 
@@ -20,7 +25,7 @@ fail() {
 # start_shell COLUMNS ROWS: a shell in the session, in a scratch directory.
 start_shell() {
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$1" -y "$2" \
-    "env -i HOME=$E2E_DIR PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
+    "env -i HOME=$E2E_DIR HISTFILE= PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
   tmux -L "$E2E_SOCKET" set-option -g status off >/dev/null
   tmux -L "$E2E_SOCKET" resize-window -t e2e -x "$1" -y "$2" 2>/dev/null || true
   type_line "cd $E2E_DIR && PS1='$ '"

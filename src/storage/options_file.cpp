@@ -1,0 +1,187 @@
+#include "storage/options_file.h"
+
+#include <array>
+#include <cstdint>
+
+#include "storage/directory.h"
+#include "storage/file_slots.h"
+
+namespace zav::storage {
+
+namespace {
+
+using tui::PrinterType;
+
+struct CodeKey {
+  const char* key;
+  tui::PrinterCode code;
+};
+constexpr std::array<CodeKey, tui::kPrinterCodeCount> kCodeKeys{{
+    {"CompressedOn=", tui::kCompressedOn},
+    {"CompressedOff=", tui::kCompressedOff},
+    {"BoldOn=", tui::kBoldOn},
+    {"BoldOff=", tui::kBoldOff},
+    {"UnderlineOn=", tui::kUnderlineOn},
+    {"UnderlineOff=", tui::kUnderlineOff},
+}};
+
+struct PrinterName {
+  const char* name;
+  PrinterType type;
+};
+constexpr std::array<PrinterName, 4> kPrinterNames{{
+    {"HPDESKJET", PrinterType::kHpDeskJet},
+    {"PROPRINTER", PrinterType::kProPrinter},
+    {"EPSONLX", PrinterType::kEpsonLx},
+    {"USERDEFINED", PrinterType::kUserDefined},
+}};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value after `key` when the line starts with it.
+bool After(std::string_view line, std::string_view key, std::string_view& value) {
+  if (line.substr(0, key.size()) != key) return false;
+  value = line.substr(key.size());
+  return true;
+}
+
+bool SaysOn(std::string_view value) { return value.substr(0, 2) == "ON"; }
+
+// The two characters after the key as a number of minutes: one or two
+// digits and nothing else, or the default.
+std::uint8_t Delay(std::string_view value, std::uint8_t fallback) {
+  value = value.substr(0, 2);
+  if (value.empty()) return fallback;
+  int minutes = 0;
+  for (char c : value) {
+    if (!IsDigit(c)) return fallback;
+    minutes = minutes * 10 + (c - '0');
+  }
+  return static_cast<std::uint8_t>(minutes);
+}
+
+std::string TwoDigits(std::uint8_t minutes) {
+  const int m = minutes % 100;  // the dialog keeps delays under 100
+  return {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
+}
+
+const char* PrinterText(PrinterType type) {
+  for (const PrinterName& p : kPrinterNames)
+    if (p.type == type) return p.name;
+  return "NONE";
+}
+
+}  // namespace
+
+std::string FormatCodeText(std::string_view codes) {
+  std::string text;
+  for (char c : codes) {
+    text += std::to_string(static_cast<unsigned char>(c));
+    text += ' ';
+  }
+  return text;
+}
+
+std::string ParseCodeText(std::string_view text) {
+  std::string codes;
+  unsigned value = 0;  // the item's low eight bits so far
+  bool digits = true;  // the item holds only digits
+  bool empty = true;
+  auto endItem = [&] {
+    if (codes.size() < tui::kMaxCodeLength) codes.push_back(static_cast<char>(digits && !empty ? value : 0));
+    value = 0;
+    digits = true;
+    empty = true;
+  };
+  for (char c : text) {
+    if (c == ' ') {
+      endItem();
+      continue;
+    }
+    empty = false;
+    if (IsDigit(c))
+      value = (value * 10 + static_cast<unsigned>(c - '0')) & 0xFF;
+    else
+      digits = false;
+  }
+  if (!empty) endItem();
+  return codes;
+}
+
+void ApplyOptionsLine(std::string_view line, tui::SettingsRecord& settings) {
+  // A CR left at the end (a line ended by CR CR LF, or a last line with no
+  // LF) is no part of the value.
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string_view value;
+  if (After(line, "MouseDriver=", value)) {
+    settings.mouseWanted = SaysOn(value);
+    return;
+  }
+  if (After(line, "AutoSaveDelay=", value)) {
+    settings.autosaveDelay = Delay(value, tui::SettingsRecord{}.autosaveDelay);
+    return;
+  }
+  if (After(line, "Printer=", value)) {
+    for (const PrinterName& p : kPrinterNames) {
+      if (value.substr(0, std::string_view(p.name).size()) == p.name) {
+        settings.printerType = p.type;
+        return;
+      }
+    }
+    return;
+  }
+  for (const CodeKey& k : kCodeKeys) {
+    if (After(line, k.key, value)) {
+      settings.printerCodes[k.code] = ParseCodeText(value);
+      return;
+    }
+  }
+  if (After(line, "SaveOptions=", value)) {
+    settings.saveOptions = SaysOn(value);
+    return;
+  }
+  if (After(line, "ScreenSaveDelay=", value)) settings.screenSaverDelay = Delay(value, tui::SettingsRecord{}.screenSaverDelay);
+}
+
+std::vector<std::string> OptionsLines(const tui::SettingsRecord& settings) {
+  std::vector<std::string> lines;
+  lines.push_back("Version=1.20");
+  lines.push_back(std::string("MouseDriver=") + (settings.mouseWanted ? "ON" : "OFF"));
+  lines.push_back("AutoSaveDelay=" + TwoDigits(settings.autosaveDelay));
+  lines.push_back("ScreenSaveDelay=" + TwoDigits(settings.screenSaverDelay));
+  lines.push_back(std::string("Printer=") + PrinterText(settings.printerType));
+  if (settings.printerType == PrinterType::kUserDefined)
+    for (const CodeKey& k : kCodeKeys) lines.push_back(k.key + FormatCodeText(settings.printerCodes[k.code]));
+  lines.push_back(std::string("SaveOptions=") + (settings.saveOptions ? "ON" : "OFF"));
+  return lines;
+}
+
+void ReadOptions() {
+  BindFile(kOptionsSlot, kOptionsFile);
+  if (!OpenFile(kOptionsSlot)) return;
+  // A read error ends the reading; what was read so far stands.
+  while (!AtEnd(kOptionsSlot) && ReadItem(kOptionsSlot)) ApplyOptionsLine(LineBuffer(kOptionsSlot), tui::Settings);
+  CloseFile(kOptionsSlot);
+  if (tui::IsKnownModel(tui::Settings.printerType))
+    tui::Settings.printerCodes = tui::BuiltInPrinterCodes(tui::Settings.printerType);
+}
+
+void WriteOptions() {
+  const std::vector<std::string> lines = OptionsLines(tui::Settings);
+  const bool written = WriteWholeFile(kOptionsSlot, kOptionsFile, kOptionsScratch, [&] {
+    for (const std::string& line : lines) {
+      LineBuffer(kOptionsSlot) = line;
+      if (!WriteItem(kOptionsSlot)) return false;
+    }
+    return true;
+  });
+  if (!written) return;  // the earlier file and its backup are untouched
+  KeepBackup(kOptionsFile, kOptionsBackup);
+  if (RenameFile(kOptionsScratch, kOptionsFile) != 0) {
+    RemoveFile(kOptionsScratch);
+    return;
+  }
+  SyncDirectory();
+}
+
+}  // namespace zav::storage

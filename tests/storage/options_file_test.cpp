@@ -1,0 +1,234 @@
+#include "storage/options_file.h"
+
+#include <string>
+#include <vector>
+
+#include "storage/directory.h"
+#include "storage_fixture.h"
+#include "tui/settings.h"
+
+namespace zav::storage {
+namespace {
+
+using testing::StorageTest;
+using tui::PrinterType;
+using tui::Settings;
+
+std::string Bytes(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+TEST(CodeText, ParsesAsTheOptionsFileAndTheDialogWriteIt) {
+  struct Case {
+    const char* text;
+    std::string codes;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"27 69 ", Bytes({27, 69})},          // as FormatCodeText writes it
+      {"27 69", Bytes({27, 69})},           // a last item without its blank
+      {"27  69", Bytes({27, 0, 69})},       // an empty item between two blanks
+      {" 27", Bytes({0, 27})},
+      {"x 27 6a ", Bytes({0, 27, 0})},      // not a number
+      {"-5 +5 ", Bytes({0, 0})},            // digits only
+      {"256 300 ", Bytes({0, 44})},         // low eight bits
+      {"99999999999 ", Bytes({255})},       // no overflow on long digit runs
+      {"000000000000000000000000000027 ", Bytes({27})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseCodeText(c.text), c.codes);
+  }
+}
+
+TEST(CodeText, FormatAndParseGiveEveryByteBackAndStopAtTheLongestSequence) {
+  std::string all;
+  for (int b = 0; b < 255; ++b) all.push_back(static_cast<char>(b + 1));
+  EXPECT_EQ(FormatCodeText(Bytes({27, 40, 115})), "27 40 115 ");
+  EXPECT_EQ(FormatCodeText(""), "");
+  EXPECT_EQ(ParseCodeText(FormatCodeText(all)), all);
+  EXPECT_EQ(ParseCodeText(FormatCodeText(all) + "7 8 9 "), all);  // 255 bytes at most
+}
+
+class OptionsFileTest : public StorageTest {};
+
+TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
+  const std::string longCode = "BoldOn=" + std::string(300, '7');
+  struct Case {
+    const char* what;
+    std::string file;  // nullptr-like: "<none>" means no file at all
+    void (*expect)(const tui::SettingsRecord&);
+  };
+  const tui::SettingsRecord defaults;
+  const Case cases[] = {
+      {"no file", "<none>", [](const tui::SettingsRecord& s) {
+         EXPECT_TRUE(s.mouseWanted);
+         EXPECT_EQ(s.autosaveDelay, 15);
+         EXPECT_EQ(s.screenSaverDelay, 3);
+         EXPECT_EQ(s.printerType, PrinterType::kNone);
+         EXPECT_TRUE(s.saveOptions);
+       }},
+      {"empty file", "", [](const tui::SettingsRecord& s) {
+         EXPECT_TRUE(s.mouseWanted);
+         EXPECT_EQ(s.autosaveDelay, 15);
+         EXPECT_TRUE(s.saveOptions);
+       }},
+      {"every key, CR LF",
+       "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=07\r\nScreenSaveDelay=12\r\nPrinter=USERDEFINED\r\n"
+       "CompressedOn=15 \r\nCompressedOff=18 \r\nBoldOn=27 69 \r\nBoldOff=27 70 \r\nUnderlineOn=27 45 1 \r\n"
+       "UnderlineOff=27 45 0 \r\nSaveOptions=OFF\r\n",
+       [](const tui::SettingsRecord& s) {
+         EXPECT_FALSE(s.mouseWanted);
+         EXPECT_EQ(s.autosaveDelay, 7);
+         EXPECT_EQ(s.screenSaverDelay, 12);
+         EXPECT_EQ(s.printerType, PrinterType::kUserDefined);
+         EXPECT_EQ(s.printerCodes, tui::BuiltInPrinterCodes(PrinterType::kProPrinter));
+         EXPECT_FALSE(s.saveOptions);
+       }},
+      {"LF alone, a stray CR, no end on the last line",
+       "AutoSaveDelay=5\nPrinter=USERDEFINED\nBoldOn=27 69 \r\r\nBoldOff=27 70 \r",
+       [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.autosaveDelay, 5);
+         EXPECT_EQ(s.printerCodes[tui::kBoldOn], Bytes({27, 69}));
+         EXPECT_EQ(s.printerCodes[tui::kBoldOff], Bytes({27, 70}));
+       }},
+      {"delays that are not numbers", "AutoSaveDelay=xx\r\nScreenSaveDelay=5 \r\n", [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.autosaveDelay, 15);
+         EXPECT_EQ(s.screenSaverDelay, 3);
+       }},
+      {"delays with signs or nothing", "AutoSaveDelay=+5\r\nScreenSaveDelay=\r\n", [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.autosaveDelay, 15);
+         EXPECT_EQ(s.screenSaverDelay, 3);
+       }},
+      {"only two characters of a delay", "AutoSaveDelay=120\r\nScreenSaveDelay=00\r\n", [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.autosaveDelay, 12);
+         EXPECT_EQ(s.screenSaverDelay, 0);
+       }},
+      {"anything but ON is off", "MouseDriver=on\r\nSaveOptions=YES\r\n", [](const tui::SettingsRecord& s) {
+         EXPECT_FALSE(s.mouseWanted);
+         EXPECT_FALSE(s.saveOptions);
+       }},
+      {"keys in another case and unknown lines",
+       "mousedriver=OFF\r\nAUTOSAVEDELAY=01\r\n MouseDriver=OFF\r\nPrinter = EPSONLX\r\n[ZAV]\r\nColours=ON\r\n",
+       [](const tui::SettingsRecord& s) {
+         EXPECT_TRUE(s.mouseWanted);
+         EXPECT_EQ(s.autosaveDelay, 15);
+         EXPECT_EQ(s.printerType, PrinterType::kNone);
+       }},
+      {"a known model overrides the code lines", "Printer=EPSONLX\r\nBoldOn=1 2 3 \r\nCompressedOn=9 \r\n",
+       [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.printerType, PrinterType::kEpsonLx);
+         EXPECT_EQ(s.printerCodes, tui::BuiltInPrinterCodes(PrinterType::kEpsonLx));
+       }},
+      {"an unknown model keeps the type read before", "Printer=HPDESKJET\r\nPrinter=LASER\r\nPrinter=NONE\r\n",
+       [](const tui::SettingsRecord& s) { EXPECT_EQ(s.printerType, PrinterType::kHpDeskJet); }},
+      {"a model name as a prefix of the value", "Printer=PROPRINTER XL\r\n",
+       [](const tui::SettingsRecord& s) { EXPECT_EQ(s.printerType, PrinterType::kProPrinter); }},
+      {"a long line keeps 255 characters; its rest is not a line",
+       longCode + "AutoSaveDelay=01\r\nPrinter=USERDEFINED\r\n", [](const tui::SettingsRecord& s) {
+         // "BoldOn=" and 248 sevens: one number, its low eight bits.
+         EXPECT_EQ(s.printerCodes[tui::kBoldOn].size(), 1u);
+         EXPECT_EQ(s.autosaveDelay, 15);
+         EXPECT_EQ(s.printerType, PrinterType::kUserDefined);
+       }},
+      {"a 1Ah ends the file", "AutoSaveDelay=01\r\n\x1A" "ScreenSaveDelay=09\r\n", [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.autosaveDelay, 1);
+         EXPECT_EQ(s.screenSaverDelay, 3);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tui::ResetSettings();
+    RemoveFile(kOptionsFile);
+    if (c.file != "<none>") WriteBytes(kOptionsFile, c.file);
+    ReadOptions();
+    c.expect(Settings);
+  }
+  (void)defaults;
+}
+
+TEST_F(OptionsFileTest, WritesTheseExactBytes) {
+  EXPECT_EQ(OptionsLines(Settings).size(), 6u);
+  WriteOptions();
+  EXPECT_EQ(ReadBytes(kOptionsFile),
+            "Version=1.20\r\nMouseDriver=ON\r\nAutoSaveDelay=15\r\nScreenSaveDelay=03\r\nPrinter=NONE\r\n"
+            "SaveOptions=ON\r\n");
+
+  Settings.mouseWanted = false;
+  Settings.autosaveDelay = 1;
+  Settings.screenSaverDelay = 0;
+  Settings.printerType = PrinterType::kUserDefined;
+  Settings.printerCodes = {Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), "", Bytes({27, 45, 1}), Bytes({255, 0})};
+  Settings.saveOptions = false;
+  WriteOptions();
+  EXPECT_EQ(ReadBytes(kOptionsFile),
+            "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=01\r\nScreenSaveDelay=00\r\nPrinter=USERDEFINED\r\n"
+            "CompressedOn=27 15 \r\nCompressedOff=18 \r\nBoldOn=27 69 \r\nBoldOff=\r\nUnderlineOn=27 45 1 \r\n"
+            "UnderlineOff=255 0 \r\nSaveOptions=OFF\r\n");
+
+  // Read back, the same settings.
+  const tui::SettingsRecord written = Settings;
+  tui::ResetSettings();
+  ReadOptions();
+  EXPECT_TRUE(Settings == written);
+
+  // Only a user-defined printer has its code lines written.
+  Settings.printerType = PrinterType::kHpDeskJet;
+  WriteOptions();
+  EXPECT_EQ(ReadBytes(kOptionsFile).find("Bold"), std::string::npos);
+  EXPECT_NE(ReadBytes(kOptionsFile).find("Printer=HPDESKJET\r\n"), std::string::npos);
+}
+
+TEST_F(OptionsFileTest, TheEarlierFileBecomesTheBackup) {
+  WriteBytes(kOptionsFile, "AutoSaveDelay=07\r\n");
+  WriteBytes(kOptionsBackup, "older\r\n");
+  WriteOptions();
+  EXPECT_EQ(ReadBytes(kOptionsBackup), "AutoSaveDelay=07\r\n");
+  EXPECT_NE(ReadBytes(kOptionsFile).find("AutoSaveDelay=15\r\n"), std::string::npos);
+  EXPECT_FALSE(FileExists(kOptionsScratch));
+
+  // With no file before, no backup after.
+  RemoveFile(kOptionsFile);
+  WriteOptions();
+  EXPECT_TRUE(FileExists(kOptionsFile));
+  EXPECT_FALSE(FileExists(kOptionsBackup));
+}
+
+TEST_F(OptionsFileTest, AFailedWriteLosesNothingAndShowsNothing) {
+  // Every operation of the write in turn fails: the options file is always
+  // whole, and no error box is shown.
+  const std::string before = "AutoSaveDelay=07\r\n";
+  Settings.autosaveDelay = 9;
+  long operations = 0;
+  {
+    WriteBytes(kOptionsFile, before);
+    SetFaultPlan({});
+    WriteOptions();
+    operations = OperationCount();
+  }
+  ASSERT_GT(operations, 3);
+  for (long failAt = 1; failAt <= operations; ++failAt) {
+    SCOPED_TRACE(failAt);
+    RemoveFile(kOptionsBackup);
+    WriteBytes(kOptionsFile, before);
+    WriteBytes(kOptionsBackup, "older\r\n");
+    SetFaultPlan({.failAt = failAt});
+    WriteOptions();
+    ResetFaults();
+    // The file is whole, old or new; the backup is an earlier file or none.
+    const std::string now = ReadBytes(kOptionsFile);
+    EXPECT_TRUE(now == before || now.find("AutoSaveDelay=09\r\n") != std::string::npos) << now;
+    const std::string backup = ReadBytes(kOptionsBackup);
+    EXPECT_TRUE(backup == "older\r\n" || backup == before || !FileExists(kOptionsBackup)) << backup;
+    if (now == before) {
+      EXPECT_TRUE(FileExists(kOptionsBackup));
+    }
+    EXPECT_FALSE(FileExists(kOptionsScratch));
+    EXPECT_TRUE(script().ScriptEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace zav::storage
