@@ -133,12 +133,15 @@ TEST(PortPrinterTest, FaultsMapAsThePrinterStatusBitsDid) {
   for (const Case& c : cases) {
     auto p = For(c.value);
     p->Begin();
-    // |false may take the few bytes into the pipe before it ends.
     const std::uint8_t sent = SendAll(*p, "abc");
+    const std::uint8_t ended = p->End();
     if (c.sendFault != 0) {
       EXPECT_EQ(sent, c.sendFault) << c.value;
+      EXPECT_EQ(ended, 0) << c.value;
+    } else {
+      // |false may take the bytes into the pipe before it ends, or end first.
+      EXPECT_EQ(sent != 0 ? sent : ended, c.endFault) << c.value;
     }
-    EXPECT_EQ(p->End(), c.sendFault == 0 ? c.endFault : 0) << c.value;
   }
 }
 
