@@ -1,10 +1,12 @@
 #include "help/help.h"
 
+#include "help/debug_box.h"
+
 namespace zav::help {
 
-// The help file viewer and the debug box are not part of the program yet:
-// the keys come straight back to the screen that was waiting.
+// The help viewer needs the index files of the storage layer; until then
+// F1 opens nothing.
 void RunHelp(int) {}
-void RunDebugBox() {}
+void RunDebugBox() { ShowDebugBox(); }
 
 }  // namespace zav::help

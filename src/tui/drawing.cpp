@@ -33,4 +33,10 @@ void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, i
   PaintAttribute(bottomWidth);
 }
 
+void DrawScrollMarks(int column, int topRow, int bottomRow) {
+  const char marks[] = {'\xDF', '\x1E', '\x18', '\x19', '\x1F', '\xDC'};
+  const int rows[] = {topRow, topRow + 1, topRow + 2, bottomRow - 2, bottomRow - 1, bottomRow};
+  for (int i = 0; i < 6; ++i) WriteAt(column, rows[i], std::string_view(&marks[i], 1));
+}
+
 }  // namespace zav::tui

@@ -18,4 +18,8 @@ std::string BoxLine(std::string_view left, std::string_view fill, int count, std
 // `bottomWidth` cells from `bottomColumn` on the row below them.
 void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, int bottomWidth);
 
+// The six scroll-bar marks of a list in `column`, in the current colours:
+// Home, PgUp, Up on its three top rows, Down, PgDn, End on its three last.
+void DrawScrollMarks(int column, int topRow, int bottomRow);
+
 }  // namespace zav::tui
