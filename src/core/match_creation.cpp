@@ -27,7 +27,8 @@ bool AppendNewMatch(CategoryRecord& c, MatchRecord* match) {
 }
 
 bool PoolNumbersValid(const CategoryRecord& c) {
-  if (c.inRunningCount == 0 || c.poolCount == 0) return true;
+  // The flags decide, not inRunningCount, which a restore brings back as saved.
+  if (c.poolCount == 0) return true;
   for (const PlayerRecord* p = c.firstPlayer; p != nullptr; p = p->next) {
     if (p->inRunning != 0 && (p->pool < 1 || p->pool > c.poolCount)) return false;
   }

@@ -18,7 +18,7 @@ void ClearMatchList(CategoryRecord& c);
 bool AppendNewMatch(CategoryRecord& c, MatchRecord* match);
 
 // True when every player in the running carries a pool number between 1
-// and poolCount; nothing is checked without pools or players in the running.
+// and poolCount; nothing is checked without pools.
 bool PoolNumbersValid(const CategoryRecord& c);
 
 // The pairing of a knockout round by hand: the players still to pair, in

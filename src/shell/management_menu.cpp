@@ -99,8 +99,11 @@ void DivisionEntry() {
   ShowCategoryInfo(112);
 }
 
+// A creation stopped after the old matches were freed changes the counters
+// too: they are repainted however it ends.
 void CreationEntry() {
-  if (CreateCategoryMatches(menu.category)) ShowCategoryInfo(48);
+  CreateCategoryMatches(menu.category);
+  ShowCategoryInfo(48);
 }
 
 void EncodingEntry() {

@@ -87,12 +87,12 @@ TEST_F(MatchCreation, PoolNumbersOfPlayersInTheRunningAreChecked) {
     cat.inRunningCount = static_cast<std::uint16_t>(1 + k.inRunning);
     EXPECT_EQ(PoolNumbersValid(cat), k.valid);
   }
-  // Nobody in the running: nothing to check.
+  // The flag decides, whatever a restored inRunningCount says.
   FreePlayers(cat);
   cat.poolCount = 2;
   AddPlayer(cat, {"X", "", 5, 1});
   cat.inRunningCount = 0;
-  EXPECT_TRUE(PoolNumbersValid(cat));
+  EXPECT_FALSE(PoolNumbersValid(cat));
 }
 
 TEST_F(MatchCreation, PairingAQuarterFinalByHand) {

@@ -177,7 +177,7 @@ TEST_F(ManagementMenuTest, EntriesWhosePreconditionFailsDoNothing) {
 // Which fields of the information panel an entry repaints once it has run:
 // every field is changed behind the screen's back first, so a field shows
 // the record's value afterwards only when it was repainted. The round's
-// screens are stand-ins that need no keys.
+// screens still to come need no keys; the creation stops at its first box.
 TEST_F(ManagementMenuTest, EntriesRepaintTheirFieldsOnly) {
   struct Case {
     const char* what;
@@ -190,6 +190,7 @@ TEST_F(ManagementMenuTest, EntriesRepaintTheirFieldsOnly) {
       {"deletion", 'S', {kEnter, kEnter}, 60},
       {"modification", 'M', {kEnter, K('z'), kEnter, X(key::kPgDn), kEnter}, 0},
       {"division", 'D', {}, 112},
+      {"creation refused at the round's box", 'C', {K('n')}, 48},
       {"results", 'E', {}, 32},
       {"next round", 'P', {}, 122},
   };

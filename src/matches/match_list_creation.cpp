@@ -1,0 +1,42 @@
+#include "matches/match_list_creation.h"
+
+#include <cstdint>
+
+#include "core/category_table.h"
+#include "core/match_creation.h"
+#include "core/player_list.h"
+#include "core/round_robin.h"
+#include "matches/pairing_screen.h"
+#include "tui/message_box.h"
+
+namespace zav::matches {
+namespace {
+constexpr int kRecreateBox = 461;
+constexpr int kBadPoolsBox = 469;
+}  // namespace
+
+bool CreateMatchList(int category) {
+  core::CategoryRecord& c = core::Category(category);
+  if (c.matchCount != 0) {
+    if (!tui::MessageBox(kRecreateBox)) return false;
+    core::ClearMatchList(c);
+    core::ClearResults(c);
+  }
+  std::uint16_t created = 0;
+  if (core::IsKnockout(c.situation)) {
+    if (c.inRunningCount != 2 * c.situation) {
+      ShowRoundPlayersBox(c.situation);
+      return false;
+    }
+    created = PairingScreen(category);
+  } else {
+    if (!core::PoolNumbersValid(c)) {
+      tui::MessageBox(kBadPoolsBox);
+      return false;
+    }
+    created = core::GenerateRoundRobin(c);
+  }
+  return created > 0;
+}
+
+}  // namespace zav::matches

@@ -1,0 +1,206 @@
+#include "matches/pairing_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/category_table.h"
+#include "core/match_creation.h"
+#include "platform/text.h"
+#include "tui/colour_scheme.h"
+#include "tui/drawing.h"
+#include "tui/list_window.h"
+#include "tui/message_box.h"
+#include "tui/mouse.h"
+#include "tui/pick_list.h"
+#include "tui/player_picker.h"
+#include "tui/screen_layer.h"
+
+namespace zav::matches {
+namespace {
+
+using namespace zav::platform::literals;
+using tui::PickItem;
+using tui::PickList;
+using tui::SetColours;
+using tui::WriteAt;
+
+constexpr int kTitle = 460;
+constexpr int kStatusLine = 460;
+constexpr int kHelpTopic = 1339;
+constexpr int kAbandonBox = 460;
+
+constexpr int kTopRow = 2, kBottomRow = 22;
+constexpr int kNameColumn = 4;
+constexpr int kRightColumn = 40;
+constexpr int kPlayer1Column = 43, kPlayer2Column = 61;
+constexpr std::string_view kEmptyMatchLine = "                -                ";
+
+struct Palette {
+  std::uint8_t leftBackground, leftForeground;
+  std::uint8_t barBackground, barForeground;
+  std::uint8_t rightBackground, rightForeground;
+};
+
+Palette ChoosePalette() {
+  return {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15, tui::Pick(7, 5), tui::Pick(0, 14)};
+}
+
+struct ScreenState {
+  int category = 1;
+  core::Pairing pairing;
+  int matchLine = 1;  // row of the match being formed or last formed
+  bool abandoned = false;
+  Palette colours{};
+};
+
+ScreenState screen;
+
+core::CategoryRecord& Current() { return core::Category(screen.category); }
+
+const core::PlayerRefNode* AsNode(PickItem item) { return static_cast<const core::PlayerRefNode*>(item); }
+
+void DrawLeftWindow() {
+  const Palette& p = screen.colours;
+  SetColours(p.leftBackground, p.leftForeground);
+  tui::DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
+  SetColours(p.leftBackground, 15);
+  WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
+  tui::DrawScrollMarks(37, kTopRow, kBottomRow);
+}
+
+void DrawRightWindow() {
+  const Palette& p = screen.colours;
+  SetColours(p.rightBackground, p.rightForeground);
+  tui::DrawListWindow(kRightColumn, kTopRow - 1, kBottomRow + 1, false);
+  for (int row = kTopRow; row <= kBottomRow; ++row) WriteAt(kPlayer1Column, row, kEmptyMatchLine);
+  SetColours(p.rightBackground, 15);
+  WriteAt(50, kTopRow - 1, " Liste des matches "_cp);
+}
+
+void DrawMatchLine(const core::MatchRecord& m) {
+  SetColours(screen.colours.rightBackground, screen.colours.rightForeground);
+  WriteAt(kPlayer1Column, screen.matchLine, kEmptyMatchLine);
+  WriteAt(kPlayer1Column, screen.matchLine, ShortName(*m.player1));
+  if (m.player2 != nullptr) WriteAt(kPlayer2Column, screen.matchLine, ShortName(*m.player2));
+}
+
+// The next line of the match window; once it is full, the matches move up
+// one line and the new one takes the bottom line.
+void NextMatchLine() {
+  if (screen.matchLine < kBottomRow) {
+    ++screen.matchLine;
+    return;
+  }
+  const tui::ScreenStateRecord before = tui::ScreenState;
+  SetColours(screen.colours.rightBackground, screen.colours.rightForeground);
+  tui::SetWindow(kRightColumn + 2, kTopRow, kRightColumn + 36, kBottomRow);
+  tui::DeleteLine(0);
+  tui::ResetWindow();
+  WriteAt(kPlayer1Column, kBottomRow, kEmptyMatchLine);
+  tui::SetWindow(before.windowLeft, before.windowTop, before.windowRight, before.windowBottom);
+}
+
+void ChoosePlayer(PickList& list) {
+  core::PlayerRefNode* node = const_cast<core::PlayerRefNode*>(AsNode(tui::CurrentItem(list)));
+  core::Pairing& p = screen.pairing;
+  tui::HideMouse();
+  const core::PairingStep step = core::ChoosePairingPlayer(Current(), p, node);
+  if (step == core::PairingStep::kOutOfMemory) {
+    tui::ShowMouse();
+    screen.abandoned = true;
+    list.done = true;
+    return;
+  }
+  if (step == core::PairingStep::kOpened) {
+    NextMatchLine();
+    DrawMatchLine(*p.pending);
+  } else {
+    DrawMatchLine(*Current().lastMatch);
+  }
+  tui::ShowMouse();
+  list.count = p.left;
+  tui::ReloadPickList(list);  // closes the list once every player is paired
+}
+
+void Escape(PickList& list) {
+  tui::HideMouse();
+  const bool abandon = tui::MessageBox(kAbandonBox);
+  tui::ShowMouse();
+  if (!abandon) return;
+  screen.abandoned = true;
+  list.done = true;
+}
+
+}  // namespace
+
+void ShowRoundPlayersBox(core::Situation situation) {
+  // 462 for the 1/64 finals down to 468 for the final.
+  int box = 462;
+  for (core::Situation s : core::kKnockoutStages) {
+    if (s == situation) break;
+    ++box;
+  }
+  tui::MessageBox(box);
+}
+
+std::string ShortName(const core::PlayerRecord& player) {
+  std::string name(player.lastName.view());
+  if (player.lastName.length <= 12 && !player.firstName.empty()) {
+    name += ' ';
+    name += player.firstName.chars[0];
+    name += '.';
+  }
+  return name;
+}
+
+std::uint16_t PairingScreen(int category) {
+  screen = ScreenState{};
+  screen.category = category;
+  screen.colours = ChoosePalette();
+  core::CategoryRecord& c = Current();
+  switch (core::StartPairing(c, screen.pairing)) {
+    case core::PairingStart::kReady: break;
+    case core::PairingStart::kWrongCount: ShowRoundPlayersBox(c.situation); return 0;
+    case core::PairingStart::kOutOfMemory: return 0;  // error 1001 already shown
+  }
+
+  PickList list;
+  const Palette& p = screen.colours;
+  list.config = {.visibleLines = 21,
+                 .topRow = kTopRow,
+                 .barColumn = 3,
+                 .barWidth = 33,
+                 .scrollBarColumn = 37,
+                 .listLeft = 2,
+                 .listRight = 36,
+                 .tabMoves = false,
+                 .helpKeys = true,
+                 .helpTopic = kHelpTopic,
+                 .statusLine = kStatusLine,
+                 .title = kTitle,
+                 .colours = {p.leftBackground, p.leftForeground, p.barBackground, p.barForeground}};
+  list.on.first = []() -> PickItem { return screen.pairing.head; };
+  list.on.last = []() -> PickItem { return screen.pairing.tail; };
+  list.on.next = [](PickItem item) -> PickItem { return AsNode(item)->next; };
+  list.on.previous = [](PickItem item) -> PickItem { return AsNode(item)->prev; };
+  list.on.drawLine = [](int row, PickItem item) {
+    tui::DrawPlayerLine(kNameColumn, row, item == nullptr ? nullptr : AsNode(item)->player);
+  };
+  list.on.enter = ChoosePlayer;
+  list.on.click = [](PickList& l, int row) {
+    tui::SelectPickRow(l, row);
+    ChoosePlayer(l);
+  };
+  list.on.escape = Escape;
+  list.on.drawFrame = [](PickList& l) {
+    DrawLeftWindow();
+    DrawRightWindow();
+    tui::RedrawPickLines(l);
+  };
+  tui::RunPickList(list, screen.pairing.left);
+
+  core::EndPairing(c, screen.pairing, !screen.abandoned);
+  return screen.pairing.created;
+}
+
+}  // namespace zav::matches

@@ -1,0 +1,151 @@
+#include "players/pool_division.h"
+
+#include "core/category_table.h"
+#include "core/match_creation.h"
+#include "core/ref_list.h"
+#include "platform/text.h"
+#include "players/pool_contents.h"
+#include "players/pool_count_dialog.h"
+#include "players/pool_number_dialog.h"
+#include "tui/drawing.h"
+#include "tui/list_window.h"
+#include "tui/message_box.h"
+#include "tui/mouse.h"
+#include "tui/pick_list.h"
+#include "tui/player_picker.h"
+
+namespace zav::players {
+namespace {
+
+using namespace zav::platform::literals;
+using tui::PickItem;
+using tui::PickList;
+
+constexpr int kTitle = 451;
+constexpr int kStatusLine = 450;
+constexpr int kHelpTopic = 1281;
+constexpr int kAlreadyDividedBox = 450, kMatchesErasedBox = 451, kAbandonBox = 452;
+constexpr int kPlayersInRunning = 4;
+constexpr int kTopRow = 2, kBottomRow = 22;
+
+struct Distribution {
+  int category = 1;
+  core::PlayerRefList players;
+  bool abandoned = false;
+};
+
+Distribution distribution;
+
+core::PlayerRefNode* AsNode(PickItem item) {
+  return const_cast<core::PlayerRefNode*>(static_cast<const core::PlayerRefNode*>(item));
+}
+
+void DrawLeftWindow(const tui::PickColours& colours) {
+  tui::SetColours(colours.lineBackground, colours.lineForeground);
+  tui::DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
+  tui::SetColours(colours.lineBackground, 15);
+  tui::WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
+  tui::DrawScrollMarks(37, kTopRow, kBottomRow);
+}
+
+void DrawRightWindow() {
+  tui::SetColours(PoolWindowBackground(), PoolWindowForeground());
+  tui::DrawListWindow(kPoolWindowColumn, kTopRow - 1, kBottomRow + 1, false);
+  ShowPoolContents(distribution.category, 1);
+}
+
+void PlaceCurrentPlayer(PickList& list) {
+  core::PlayerRefNode* node = AsNode(tui::CurrentItem(list));
+  tui::HideMouse();
+  const std::uint16_t pool = PoolNumberDialog(*node->player, distribution.category);
+  if (pool != 0) {
+    node->player->pool = pool;
+    core::RemoveRefNode(distribution.players.head, distribution.players.tail, node);
+    --list.count;
+    ShowPoolContents(distribution.category, pool);
+  }
+  tui::ShowMouse();
+  // Back to the head of the list, or closed once it is empty.
+  if (pool != 0) tui::ReloadPickList(list);
+}
+
+void Escape(PickList& list) {
+  tui::HideMouse();
+  const bool abandon = tui::MessageBox(kAbandonBox);
+  tui::ShowMouse();
+  if (!abandon) return;
+  distribution.abandoned = true;
+  list.done = true;
+}
+
+}  // namespace
+
+bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t count) {
+  distribution = Distribution{};
+  distribution.category = category;
+  distribution.players = players;
+  if (count == 0 || players.head == nullptr) {
+    if (players.head != nullptr) core::FreeRefList(players.head);
+    return false;
+  }
+
+  PickList list;
+  list.config = {.visibleLines = 21,
+                 .topRow = kTopRow,
+                 .barColumn = 3,
+                 .barWidth = 33,
+                 .scrollBarColumn = 37,
+                 .listLeft = 2,
+                 .listRight = 36,
+                 .tabMoves = false,
+                 .helpKeys = true,
+                 .helpTopic = kHelpTopic,
+                 .statusLine = kStatusLine,
+                 .title = kTitle,
+                 .colours = tui::StandardPickColours()};
+  list.on.first = []() -> PickItem { return distribution.players.head; };
+  list.on.last = []() -> PickItem { return distribution.players.tail; };
+  list.on.next = [](PickItem item) -> PickItem { return AsNode(item)->next; };
+  list.on.previous = [](PickItem item) -> PickItem { return AsNode(item)->prev; };
+  list.on.drawLine = [](int row, PickItem item) {
+    tui::DrawPlayerLine(4, row, item == nullptr ? nullptr : AsNode(item)->player);
+  };
+  list.on.enter = PlaceCurrentPlayer;
+  list.on.click = [](PickList& l, int row) {
+    tui::SelectPickRow(l, row);
+    PlaceCurrentPlayer(l);
+  };
+  list.on.escape = Escape;
+  list.on.drawFrame = [](PickList& l) {
+    DrawLeftWindow(l.config.colours);
+    DrawRightWindow();
+    tui::RedrawPickLines(l);
+  };
+  tui::RunPickList(list, count);
+
+  if (distribution.players.head != nullptr) core::FreeRefList(distribution.players.head);
+  distribution.players = {};
+  return !distribution.abandoned;
+}
+
+bool DividePools(int category) {
+  core::CategoryRecord& c = core::Category(category);
+  if (c.situation != core::kPools || c.registeredCount == 0) return false;
+  if (c.poolCount > 0 && !tui::MessageBox(kAlreadyDividedBox)) return false;
+  if (c.matchCount > 0 && !tui::MessageBox(kMatchesErasedBox)) return false;
+  const std::uint16_t pools = PoolCountDialog(category);
+  if (pools == 0) return false;
+
+  core::StartDivision(c, pools);
+  core::PlayerRefList players;
+  bool failed = false;
+  const std::uint16_t count = core::BuildRefList(kPlayersInRunning, 0, c, players.head, players.tail, failed);
+  if (failed || count == 0) {
+    // Error 1001 already shown; the resets stay, as after an abandon.
+    if (players.head != nullptr) core::FreeRefList(players.head);
+    return false;
+  }
+  return DistributionScreen(category, players, count);
+}
+
+}  // namespace zav::players
