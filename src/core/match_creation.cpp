@@ -39,7 +39,7 @@ PairingStart StartPairing(CategoryRecord& c, Pairing& p) {
   p = Pairing{};
   ClearMatchList(c);
   bool failed = false;
-  p.left = BuildRefList(kPlayersInRunning, 0, c, p.head, p.tail, failed);
+  p.left = BuildRefList(kPlayersInRunning, 0, c, p.players.head, p.players.tail, failed);
   PairingStart start = PairingStart::kReady;
   // The list built is what gets paired: it must fill the round exactly,
   // whatever inRunningCount says, or the pairing could never end.
@@ -61,7 +61,7 @@ PairingStep ChoosePairingPlayer(CategoryRecord& c, Pairing& p, PlayerRefNode* no
     m->pool = 0;
     m->player1 = node->player;
     p.pending = m;
-    RemoveRefNode(p.head, p.tail, node);
+    RemoveRefNode(p.players.head, p.players.tail, node);
     --p.left;
     return PairingStep::kOpened;
   }
@@ -70,14 +70,14 @@ PairingStep ChoosePairingPlayer(CategoryRecord& c, Pairing& p, PlayerRefNode* no
   AppendNewMatch(c, p.pending);
   p.pending = nullptr;
   ++p.created;
-  RemoveRefNode(p.head, p.tail, node);
+  RemoveRefNode(p.players.head, p.players.tail, node);
   --p.left;
   return PairingStep::kCompleted;
 }
 
 void EndPairing(CategoryRecord& c, Pairing& p, bool keepMatches) {
-  if (p.head != nullptr) FreeRefList(p.head);
-  p.head = p.tail = nullptr;
+  if (p.players.head != nullptr) FreeRefList(p.players.head);
+  p.players = {};
   p.left = 0;
   if (p.pending != nullptr) FreeRecord(p.pending);
   p.pending = nullptr;

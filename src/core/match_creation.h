@@ -24,8 +24,7 @@ bool PoolNumbersValid(const CategoryRecord& c);
 // The pairing of a knockout round by hand: the players still to pair, in
 // player list order, and the match whose first player has been chosen.
 struct Pairing {
-  PlayerRefNode* head = nullptr;
-  PlayerRefNode* tail = nullptr;
+  PlayerRefList players;
   std::uint16_t left = 0;  // players still to pair
   MatchRecord* pending = nullptr;
   std::uint16_t created = 0;

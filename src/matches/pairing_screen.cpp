@@ -10,9 +10,8 @@
 #include "tui/drawing.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
-#include "tui/mouse.h"
 #include "tui/pick_list.h"
-#include "tui/player_picker.h"
+#include "tui/players_to_place.h"
 #include "tui/screen_layer.h"
 
 namespace zav::matches {
@@ -30,7 +29,6 @@ constexpr int kHelpTopic = 1339;
 constexpr int kAbandonBox = 460;
 
 constexpr int kTopRow = 2, kBottomRow = 22;
-constexpr int kNameColumn = 4;
 constexpr int kRightColumn = 40;
 constexpr int kPlayer1Column = 43, kPlayer2Column = 61;
 constexpr std::string_view kEmptyMatchLine = "                -                ";
@@ -56,17 +54,6 @@ struct ScreenState {
 ScreenState screen;
 
 core::CategoryRecord& Current() { return core::Category(screen.category); }
-
-const core::PlayerRefNode* AsNode(PickItem item) { return static_cast<const core::PlayerRefNode*>(item); }
-
-void DrawLeftWindow() {
-  const Palette& p = screen.colours;
-  SetColours(p.leftBackground, p.leftForeground);
-  tui::DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
-  SetColours(p.leftBackground, 15);
-  WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
-  tui::DrawScrollMarks(37, kTopRow, kBottomRow);
-}
 
 void DrawRightWindow() {
   const Palette& p = screen.colours;
@@ -101,12 +88,10 @@ void NextMatchLine() {
 }
 
 void ChoosePlayer(PickList& list) {
-  core::PlayerRefNode* node = const_cast<core::PlayerRefNode*>(AsNode(tui::CurrentItem(list)));
+  core::PlayerRefNode* node = tui::CurrentPlayerNode(list);
   core::Pairing& p = screen.pairing;
-  tui::HideMouse();
   const core::PairingStep step = core::ChoosePairingPlayer(Current(), p, node);
   if (step == core::PairingStep::kOutOfMemory) {
-    tui::ShowMouse();
     screen.abandoned = true;
     list.done = true;
     return;
@@ -117,16 +102,12 @@ void ChoosePlayer(PickList& list) {
   } else {
     DrawMatchLine(*Current().lastMatch);
   }
-  tui::ShowMouse();
   list.count = p.left;
   tui::ReloadPickList(list);  // closes the list once every player is paired
 }
 
 void Escape(PickList& list) {
-  tui::HideMouse();
-  const bool abandon = tui::MessageBox(kAbandonBox);
-  tui::ShowMouse();
-  if (!abandon) return;
+  if (!tui::MessageBox(kAbandonBox)) return;
   screen.abandoned = true;
   list.done = true;
 }
@@ -166,26 +147,8 @@ std::uint16_t PairingScreen(int category) {
 
   PickList list;
   const Palette& p = screen.colours;
-  list.config = {.visibleLines = 21,
-                 .topRow = kTopRow,
-                 .barColumn = 3,
-                 .barWidth = 33,
-                 .scrollBarColumn = 37,
-                 .listLeft = 2,
-                 .listRight = 36,
-                 .tabMoves = false,
-                 .helpKeys = true,
-                 .helpTopic = kHelpTopic,
-                 .statusLine = kStatusLine,
-                 .title = kTitle,
-                 .colours = {p.leftBackground, p.leftForeground, p.barBackground, p.barForeground}};
-  list.on.first = []() -> PickItem { return screen.pairing.head; };
-  list.on.last = []() -> PickItem { return screen.pairing.tail; };
-  list.on.next = [](PickItem item) -> PickItem { return AsNode(item)->next; };
-  list.on.previous = [](PickItem item) -> PickItem { return AsNode(item)->prev; };
-  list.on.drawLine = [](int row, PickItem item) {
-    tui::DrawPlayerLine(kNameColumn, row, item == nullptr ? nullptr : AsNode(item)->player);
-  };
+  tui::ConfigurePlayersToPlace(list, screen.pairing.players, kHelpTopic, kStatusLine, kTitle,
+                               {p.leftBackground, p.leftForeground, p.barBackground, p.barForeground});
   list.on.enter = ChoosePlayer;
   list.on.click = [](PickList& l, int row) {
     tui::SelectPickRow(l, row);
@@ -193,7 +156,7 @@ std::uint16_t PairingScreen(int category) {
   };
   list.on.escape = Escape;
   list.on.drawFrame = [](PickList& l) {
-    DrawLeftWindow();
+    tui::DrawPlayersToPlaceWindow(l.config.colours);
     DrawRightWindow();
     tui::RedrawPickLines(l);
   };

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "core/category_table.h"
-#include "help/help.h"
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
 #include "tui/dialog_focus.h"
 #include "tui/drawing.h"
-#include "tui/input_loop.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/number_field.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
@@ -87,19 +85,15 @@ void PaintFocus(int focus, bool on) {
 
 // Moves the bar; the field reached gets an Enter so that its editor starts.
 void MoveFocus(int focus, bool pushEnter = true) {
-  tui::HideMouse();
   PaintFocus(dialog.focus, false);
   dialog.focus = focus;
   PaintFocus(dialog.focus, true);
   if (pushEnter && focus == kField) tui::PushEnter();
   tui::ShowStatus(kStatusBase + focus);
-  tui::ShowMouse();
 }
 
 void EditCount() {
-  tui::HideMouse();
   const std::uint16_t code = tui::EditNumberField(Field(), dialog.text);
-  tui::ShowMouse();
   const bool back = code == tui::exit_key::kEscape || code == tui::exit_key::kUp || code == tui::exit_key::kShiftTab;
   MoveFocus(back ? kCancel : kOk);
 }
@@ -137,8 +131,6 @@ const ExtendedKey kExtendedKeys[] = {
     {tui::scan::kDown, Next},        {tui::scan::kShiftTab, Previous}, {tui::scan::kUp, Previous},
     {tui::scan::kPgUp, ToField},     {tui::scan::kCtrlHome, ToField},  {tui::scan::kCtrlPgUp, ToField},
     {tui::scan::kPgDn, ToOk},        {tui::scan::kCtrlEnd, ToOk},      {tui::scan::kCtrlPgDn, ToOk},
-    {tui::scan::kF1, [] { tui::WithMouseHidden([] { help::RunHelp(kHelpTopic); }); }},
-    {tui::scan::kCtrlF4, [] { tui::WithMouseHidden(help::RunDebugBox); }},
 };
 
 void DispatchKey(const InputEvent& ev) {
@@ -181,24 +173,18 @@ std::uint16_t PoolCountDialog(int category) {
   dialog.colours = ChoosePalette();
   // What Ok returns is what the field shows: 2 for a category without pools.
   dialog.text = std::to_string(pools >= 2 ? pools : 2);
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
+  tui::ModalScreen screen(kHelpTopic);
   tui::ShowTitle(kTitle);
   DrawDialog();
   dialog.focus = kField;
   PaintFocus(kField, true);
   tui::ShowStatus(kStatusBase + kField);
-  tui::FlushKeys();
-  tui::MouseEvents.clickPending = false;
   tui::PushEnter();
-  tui::ShowMouse();
   while (!dialog.closed) {
-    const InputEvent ev = tui::NextEvent(tui::kPollAll);
-    if (ev.kind == InputEvent::Kind::kClick) DispatchClick(ev.column, ev.row);
+    const tui::InputEvent ev = screen.Wait();
+    if (ev.kind == tui::InputEvent::Kind::kClick) DispatchClick(ev.column, ev.row);
     else DispatchKey(ev);
   }
-  tui::HideMouse();
-  tui::PutBackSnapshot(snapshot);
   return dialog.result;
 }
 

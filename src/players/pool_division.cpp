@@ -3,21 +3,18 @@
 #include "core/category_table.h"
 #include "core/match_creation.h"
 #include "core/ref_list.h"
-#include "platform/text.h"
 #include "players/pool_contents.h"
 #include "players/pool_count_dialog.h"
 #include "players/pool_number_dialog.h"
 #include "tui/drawing.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
-#include "tui/mouse.h"
 #include "tui/pick_list.h"
-#include "tui/player_picker.h"
+#include "tui/players_to_place.h"
 
 namespace zav::players {
 namespace {
 
-using namespace zav::platform::literals;
 using tui::PickItem;
 using tui::PickList;
 
@@ -36,18 +33,6 @@ struct Distribution {
 
 Distribution distribution;
 
-core::PlayerRefNode* AsNode(PickItem item) {
-  return const_cast<core::PlayerRefNode*>(static_cast<const core::PlayerRefNode*>(item));
-}
-
-void DrawLeftWindow(const tui::PickColours& colours) {
-  tui::SetColours(colours.lineBackground, colours.lineForeground);
-  tui::DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
-  tui::SetColours(colours.lineBackground, 15);
-  tui::WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
-  tui::DrawScrollMarks(37, kTopRow, kBottomRow);
-}
-
 void DrawRightWindow() {
   tui::SetColours(PoolWindowBackground(), PoolWindowForeground());
   tui::DrawListWindow(kPoolWindowColumn, kTopRow - 1, kBottomRow + 1, false);
@@ -55,25 +40,19 @@ void DrawRightWindow() {
 }
 
 void PlaceCurrentPlayer(PickList& list) {
-  core::PlayerRefNode* node = AsNode(tui::CurrentItem(list));
-  tui::HideMouse();
+  core::PlayerRefNode* node = tui::CurrentPlayerNode(list);
   const std::uint16_t pool = PoolNumberDialog(*node->player, distribution.category);
-  if (pool != 0) {
-    node->player->pool = pool;
-    core::RemoveRefNode(distribution.players.head, distribution.players.tail, node);
-    --list.count;
-    ShowPoolContents(distribution.category, pool);
-  }
-  tui::ShowMouse();
+  if (pool == 0) return;
+  node->player->pool = pool;
+  core::RemoveRefNode(distribution.players.head, distribution.players.tail, node);
+  --list.count;
+  ShowPoolContents(distribution.category, pool);
   // Back to the head of the list, or closed once it is empty.
-  if (pool != 0) tui::ReloadPickList(list);
+  tui::ReloadPickList(list);
 }
 
 void Escape(PickList& list) {
-  tui::HideMouse();
-  const bool abandon = tui::MessageBox(kAbandonBox);
-  tui::ShowMouse();
-  if (!abandon) return;
+  if (!tui::MessageBox(kAbandonBox)) return;
   distribution.abandoned = true;
   list.done = true;
 }
@@ -90,26 +69,8 @@ bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t
   }
 
   PickList list;
-  list.config = {.visibleLines = 21,
-                 .topRow = kTopRow,
-                 .barColumn = 3,
-                 .barWidth = 33,
-                 .scrollBarColumn = 37,
-                 .listLeft = 2,
-                 .listRight = 36,
-                 .tabMoves = false,
-                 .helpKeys = true,
-                 .helpTopic = kHelpTopic,
-                 .statusLine = kStatusLine,
-                 .title = kTitle,
-                 .colours = tui::StandardPickColours()};
-  list.on.first = []() -> PickItem { return distribution.players.head; };
-  list.on.last = []() -> PickItem { return distribution.players.tail; };
-  list.on.next = [](PickItem item) -> PickItem { return AsNode(item)->next; };
-  list.on.previous = [](PickItem item) -> PickItem { return AsNode(item)->prev; };
-  list.on.drawLine = [](int row, PickItem item) {
-    tui::DrawPlayerLine(4, row, item == nullptr ? nullptr : AsNode(item)->player);
-  };
+  tui::ConfigurePlayersToPlace(list, distribution.players, kHelpTopic, kStatusLine, kTitle,
+                               tui::StandardPickColours());
   list.on.enter = PlaceCurrentPlayer;
   list.on.click = [](PickList& l, int row) {
     tui::SelectPickRow(l, row);
@@ -117,7 +78,7 @@ bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t
   };
   list.on.escape = Escape;
   list.on.drawFrame = [](PickList& l) {
-    DrawLeftWindow(l.config.colours);
+    tui::DrawPlayersToPlaceWindow(l.config.colours);
     DrawRightWindow();
     tui::RedrawPickLines(l);
   };

@@ -3,15 +3,13 @@
 #include <string>
 
 #include "core/category_table.h"
-#include "help/help.h"
 #include "platform/text.h"
 #include "players/pool_contents.h"
 #include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
 #include "tui/dialog_focus.h"
 #include "tui/drawing.h"
-#include "tui/input_loop.h"
-#include "tui/mouse.h"
+#include "tui/modal_screen.h"
 #include "tui/number_field.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
@@ -110,19 +108,15 @@ void PaintFocus(int focus, bool on) {
 }
 
 void MoveFocus(int focus, bool pushEnter = true) {
-  tui::HideMouse();
   PaintFocus(dialog.focus, false);
   dialog.focus = focus;
   PaintFocus(dialog.focus, true);
   if (pushEnter && focus == kField) tui::PushEnter();
   tui::ShowStatus(kStatusBase + focus);
-  tui::ShowMouse();
 }
 
 void EditPool() {
-  tui::HideMouse();
   const std::uint16_t code = tui::EditNumberField(Field(), dialog.text);
-  tui::ShowMouse();
   switch (tui::FocusMoveAfterEdit(code)) {
     case tui::FocusMove::kNext: MoveFocus(kShow); break;
     case tui::FocusMove::kToOk: MoveFocus(kOk); break;
@@ -138,7 +132,7 @@ std::uint16_t FieldValue() {
   return tui::ReadDecimal(dialog.text, UINT16_MAX, n) ? static_cast<std::uint16_t>(n) : 0;
 }
 
-void ShowPool() { tui::WithMouseHidden([] { ShowPoolContents(dialog.category, FieldValue()); }); }
+void ShowPool() { ShowPoolContents(dialog.category, FieldValue()); }
 
 void Close(bool ok) {
   const std::uint16_t pool = FieldValue();
@@ -175,8 +169,6 @@ const ExtendedKey kExtendedKeys[] = {
     {tui::scan::kPgUp, ToField},    {tui::scan::kCtrlHome, ToField},  {tui::scan::kCtrlPgUp, ToField},
     {tui::scan::kEnd, ToOk},        {tui::scan::kPgDn, ToOk},         {tui::scan::kCtrlEnd, ToOk},
     {tui::scan::kCtrlPgDn, ToOk},
-    {tui::scan::kF1, [] { tui::WithMouseHidden([] { help::RunHelp(kHelpTopic); }); }},
-    {tui::scan::kCtrlF4, [] { tui::WithMouseHidden(help::RunDebugBox); }},
 };
 
 void DispatchKey(const InputEvent& ev) {
@@ -213,23 +205,17 @@ std::uint16_t PoolNumberDialog(const core::PlayerRecord& player, int category) {
   dialog.poolCount = core::Category(category).poolCount;
   dialog.colours = ChoosePalette();
   dialog.text = std::to_string(player.pool);
-  tui::ScreenSnapshot snapshot;
-  tui::TakeSnapshot(snapshot);
+  tui::ModalScreen screen(kHelpTopic);
   DrawDialog(player);
   dialog.focus = kField;
   PaintFocus(kField, true);
   tui::ShowStatus(kStatusBase + kField);
-  tui::FlushKeys();
-  tui::MouseEvents.clickPending = false;
   tui::PushEnter();
-  tui::ShowMouse();
   while (!dialog.closed) {
-    const InputEvent ev = tui::NextEvent(tui::kPollAll);
-    if (ev.kind == InputEvent::Kind::kClick) DispatchClick(ev.column, ev.row);
+    const tui::InputEvent ev = screen.Wait();
+    if (ev.kind == tui::InputEvent::Kind::kClick) DispatchClick(ev.column, ev.row);
     else DispatchKey(ev);
   }
-  tui::HideMouse();
-  tui::PutBackSnapshot(snapshot);
   return dialog.result;
 }
 

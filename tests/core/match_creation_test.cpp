@@ -104,16 +104,16 @@ TEST_F(MatchCreation, PairingAQuarterFinalByHand) {
   EXPECT_EQ(p.left, 8);
   // Always the last player still to pair with the first: H-A, G-B, ...
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(ChoosePairingPlayer(cat, p, p.tail), PairingStep::kOpened);
+    EXPECT_EQ(ChoosePairingPlayer(cat, p, p.players.tail), PairingStep::kOpened);
     ExpectCountersMatchList(cat);
     EXPECT_EQ(cat.matchCount, k);
-    EXPECT_EQ(ChoosePairingPlayer(cat, p, p.head), PairingStep::kCompleted);
+    EXPECT_EQ(ChoosePairingPlayer(cat, p, p.players.head), PairingStep::kCompleted);
     ExpectCountersMatchList(cat);
     EXPECT_EQ(p.created, k + 1);
-    EXPECT_EQ(RefNames(p.head, p.tail).size(), p.left);
+    EXPECT_EQ(RefNames(p.players.head, p.players.tail).size(), p.left);
   }
   EXPECT_EQ(p.left, 0);
-  EXPECT_EQ(p.head, nullptr);
+  EXPECT_EQ(p.players.head, nullptr);
   EndPairing(cat, p, true);
   EXPECT_EQ(MatchNames(cat), (Names{"H-A", "G-B", "F-C", "E-D"}));
   for (const MatchRecord* m : Matches(cat)) EXPECT_EQ(m->pool, 0);
@@ -129,13 +129,13 @@ TEST_F(MatchCreation, AnAbandonedPairingKeepsNothing) {
     MakeRound(cat, 2, {"A", "B", "C", "D"});
     Pairing p;
     ASSERT_EQ(StartPairing(cat, p), PairingStart::kReady);
-    for (int k = 0; k < chosen; ++k) ChoosePairingPlayer(cat, p, p.head);
+    for (int k = 0; k < chosen; ++k) ChoosePairingPlayer(cat, p, p.players.head);
     EndPairing(cat, p, false);
     EXPECT_TRUE(Matches(cat).empty());
     ExpectCountersMatchList(cat);
     EXPECT_EQ(p.created, 0);
     EXPECT_EQ(p.pending, nullptr);
-    EXPECT_EQ(p.head, nullptr);
+    EXPECT_EQ(p.players.head, nullptr);
   }
 }
 
@@ -143,17 +143,17 @@ TEST_F(MatchCreation, NoMatchForTheNextPairFreesEveryMatch) {
   MakeRound(cat, 2, {"A", "B", "C", "D"});
   Pairing p;
   ASSERT_EQ(StartPairing(cat, p), PairingStart::kReady);
-  ChoosePairingPlayer(cat, p, p.head);
-  ChoosePairingPlayer(cat, p, p.head);
+  ChoosePairingPlayer(cat, p, p.players.head);
+  ChoosePairingPlayer(cat, p, p.players.head);
   ASSERT_EQ(cat.matchCount, 1);
   SetAllocationBudget(0);
-  PlayerRefNode* c = p.head;
+  PlayerRefNode* c = p.players.head;
   EXPECT_EQ(ChoosePairingPlayer(cat, p, c), PairingStep::kOutOfMemory);
   EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
   EXPECT_TRUE(Matches(cat).empty());
   ExpectCountersMatchList(cat);
   EXPECT_EQ(p.created, 0);
-  EXPECT_EQ(p.head, c);  // the player chosen is still to pair
+  EXPECT_EQ(p.players.head, c);  // the player chosen is still to pair
   EXPECT_EQ(p.left, 2);
   EndPairing(cat, p, false);
 }
@@ -182,7 +182,7 @@ TEST_F(MatchCreation, APairingListThatCannotFillTheRoundIsRefused) {
     EXPECT_TRUE(Matches(cat).empty());
     ExpectCountersMatchList(cat);
     if (k.start != PairingStart::kReady) {
-      EXPECT_EQ(p.head, nullptr);
+      EXPECT_EQ(p.players.head, nullptr);
       EXPECT_EQ(p.left, 0);
     }
     EndPairing(cat, p, false);
@@ -198,7 +198,7 @@ TEST_F(MatchCreation, NoMemoryForThePairingList) {
     Pairing p;
     EXPECT_EQ(StartPairing(cat, p), PairingStart::kOutOfMemory);
     EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
-    EXPECT_EQ(p.head, nullptr);
+    EXPECT_EQ(p.players.head, nullptr);
     ExpectCountersMatchList(cat);
   }
 }

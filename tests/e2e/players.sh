@@ -17,29 +17,9 @@ keys Enter
 wait_for "GESTION D'UNE CATEGORIE"
 wait_until "no Situation in the panel" screen_has "Situation actuelle : ELIMINATOIRES"
 
-# register LAST FIRST: typed field by field, Enter to OK, Enter; each step
-# waits for the field's status line, since the Enter a dialog pushes when a
-# field is reached goes behind keys already typed.
-register() {
-  keys i
-  wait_for "INSCRIPTION D'UN JOUEUR"
-  wait_for "Nom : 15 caractères maximum"
-  keys -l "$1"
-  keys Enter
-  wait_for "Prénom : 15 caractères maximum"
-  keys -l "$2"
-  keys Enter
-  wait_for "Age (facultatif)"
-  keys Enter
-  wait_for "Club (facultatif)"
-  keys Enter
-  wait_for "Enregistrer les changements"
-  keys Enter
-  wait_gone "INSCRIPTION D'UN JOUEUR"
-}
-register "zola" "émile"
-register "hélène müller" "jean-pierre"
-register "dupont" "marie-claire"
+register_player "zola" "émile"
+register_player "hélène müller" "jean-pierre"
+register_player "dupont" "marie-claire"
 wait_until "DUPONT not first" row_has 2 "DUPONT          Marie-Claire"
 wait_until "HELENE MÜLLER not second" row_has 3 "HELENE MÜLLER   Jean-Pierre"
 wait_until "ZOLA not third" row_has 4 "ZOLA            émile"

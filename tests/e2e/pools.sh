@@ -9,23 +9,6 @@ source "$(dirname "$0")/lib/tmux.bash"
 status_line() { screen_text | sed -n 25p; }
 row() { screen_text | sed -n "$(($1 + 1))p"; }  # 0-based screen row
 
-# register LAST FIRST, field by field (see players.sh).
-register() {
-  keys i
-  wait_for "Nom : 15 caractères maximum"
-  keys -l "$1"
-  keys Enter
-  wait_for "Prénom : 15 caractères maximum"
-  keys -l "$2"
-  keys Enter
-  wait_for "Age (facultatif)"
-  keys Enter
-  wait_for "Club (facultatif)"
-  keys Enter
-  wait_for "Enregistrer les changements"
-  keys Enter
-  wait_for "Inscription d'un joueur dans la catégorie"
-}
 
 # place POOL: the player under the bar into POOL, then OK.
 place() {
@@ -49,7 +32,7 @@ wait_for "SELECTION D'UNE CATEGORIE"
 keys Enter
 wait_for "GESTION D'UNE CATEGORIE"
 for p in "adam luc" "bert max" "colin paul" "dubois anne" "evrard marc" "fabre lea" "gilles tom" "henry eve"; do
-  register ${p% *} ${p#* }
+  register_player ${p% *} ${p#* }
 done
 wait_for "Nombre de joueurs inscrits : 8"
 
@@ -122,7 +105,7 @@ wait_for "SELECTION D'UNE CATEGORIE"
 keys Down Enter
 wait_for "Catégorie : CADETS"
 for p in "ibert jo" "jacob ines" "klein ugo" "lopez ana" "martin rafael" "nadal rafa" "ollivierdelatour jean" "petit zoe"; do
-  register ${p% *} ${p#* }
+  register_player ${p% *} ${p#* }
 done
 wait_for "Nombre de joueurs inscrits : 8"
 

@@ -7,6 +7,7 @@
 
 #include "core/match_creation.h"
 #include "matches/match_list_creation.h"
+#include "platform/mouse_driver.h"
 #include "players/player_fixture.h"
 #include "tui/screen_layer.h"
 
@@ -88,10 +89,13 @@ TEST_F(MatchCreationScreenTest, PairingScreenHalfDone) {
     EXPECT_EQ(Title(), TitleOf(460));
     EXPECT_EQ(StatusLine(), StatusOf(460));
     EXPECT_EQ(Pairs(c), (std::vector<std::string>{"P08-P01", "P03-P02"}));
+    EXPECT_TRUE(platform::MouseDriverShowing());
   });
   // P04, P05, P06 remain: P07 meets P04, then P05 meets P06.
   Enters(3);
+  const int hideCount = platform::MouseDriver.hideCount;
   EXPECT_TRUE(CreateMatchList(5));
+  EXPECT_EQ(platform::MouseDriver.hideCount, hideCount);
   EXPECT_TRUE(script().ScriptEmpty());
   EXPECT_EQ(Pairs(c), (std::vector<std::string>{"P08-P01", "P03-P02", "P07-P04", "P05-P06"}));
   for (const core::MatchRecord* m = c.firstMatch; m != nullptr; m = m->next) EXPECT_EQ(m->pool, 0);

@@ -15,33 +15,18 @@ using testing::Cp437;
 using testing::reportedErrors;
 namespace key = testing::key;
 
-// One scripted input: a key (extended when character is 0), typed text or a
-// click.
-struct Input {
-  enum Kind { kKey, kText, kClick } kind = kKey;
-  std::uint8_t character = 0, scan = 0;
-  const char* text = nullptr;
-  int column = 0, row = 0;
-};
-Input K(std::uint8_t character, std::uint8_t scan) { return {Input::kKey, character, scan, nullptr, 0, 0}; }
-Input X(std::uint8_t scan) { return K(0, scan); }
-Input T(const char* text) { return {Input::kText, 0, 0, text, 0, 0}; }
-Input C(int column, int row) { return {Input::kClick, 0, 0, nullptr, column, row}; }
-const Input kEnter = K(13, 0x1C), kEsc = K(27, 1), kTab = K(9, 0x0F), kBackspace = K(8, 0x0E);
+using testing::C;
+using testing::Input;
+using testing::K;
+using testing::kBackspace;
+using testing::kEnter;
+using testing::kEsc;
+using testing::kTab;
+using testing::T;
+using testing::X;
 
 class PlayerDialogTest : public testing::PlayerScreenTest {
  protected:
-  void Feed(const std::vector<Input>& inputs) {
-    for (const Input& in : inputs) {
-      if (in.kind == Input::kText)
-        Type(in.text);
-      else if (in.kind == Input::kClick)
-        script().Click(in.column, in.row);
-      else
-        script().Key(in.character, in.scan);
-    }
-  }
-
   // The item carrying the focus bar (colour scheme: brown, white), 0 when
   // none does.
   int Focus() {

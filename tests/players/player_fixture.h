@@ -34,8 +34,34 @@ using zav::testing::Cp437;
 // Extended scan codes.
 namespace key = tui::scan;
 
+// One scripted input: a key (extended when character is 0), typed text or a
+// click.
+struct Input {
+  enum Kind { kKey, kText, kClick } kind = kKey;
+  std::uint8_t character = 0, scan = 0;
+  const char* text = nullptr;
+  int column = 0, row = 0;
+};
+inline Input K(std::uint8_t character, std::uint8_t scan) { return {Input::kKey, character, scan, nullptr, 0, 0}; }
+inline Input X(std::uint8_t scan) { return K(0, scan); }
+inline Input T(const char* text) { return {Input::kText, 0, 0, text, 0, 0}; }
+inline Input C(int column, int row) { return {Input::kClick, 0, 0, nullptr, column, row}; }
+inline const Input kEnter = K(13, 0x1C), kEsc = K(27, 1), kTab = K(9, 0x0F), kBackspace = K(8, 0x0E);
+inline const Input kYes = K('o', 0x18), kNo = K('n', 0x31);
+
 class PlayerScreenTest : public zav::testing::ScreenTest {
  protected:
+  void Feed(const std::vector<Input>& inputs) {
+    for (const Input& in : inputs) {
+      if (in.kind == Input::kText)
+        Type(in.text);
+      else if (in.kind == Input::kClick)
+        script().Click(in.column, in.row);
+      else
+        script().Key(in.character, in.scan);
+    }
+  }
+
   void SetUp() override { UseScheme(true); }
   void UseScheme(bool colours) {
     ScreenTest::UseScheme(colours);

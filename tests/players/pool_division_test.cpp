@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ref_list.h"
+#include "platform/mouse_driver.h"
 #include "players/player_fixture.h"
 #include "players/pool_contents.h"
 #include "players/pool_count_dialog.h"
@@ -19,17 +20,16 @@ using namespace zav::platform::literals;
 using testing::reportedErrors;
 namespace key = testing::key;
 
-struct Input {
-  enum Kind { kKey, kText, kClick } kind = kKey;
-  std::uint8_t character = 0, scan = 0;
-  const char* text = nullptr;
-  int column = 0, row = 0;
-};
-Input K(std::uint8_t character, std::uint8_t scan) { return {Input::kKey, character, scan, nullptr, 0, 0}; }
-Input X(std::uint8_t scan) { return K(0, scan); }
-Input T(const char* text) { return {Input::kText, 0, 0, text, 0, 0}; }
-Input C(int column, int row) { return {Input::kClick, 0, 0, nullptr, column, row}; }
-const Input kEnter = K(13, 0x1C), kEsc = K(27, 1), kTab = K(9, 0x0F), kYes = K('o', 0x18), kNo = K('n', 0x31);
+using testing::C;
+using testing::Input;
+using testing::K;
+using testing::kEnter;
+using testing::kEsc;
+using testing::kNo;
+using testing::kTab;
+using testing::kYes;
+using testing::T;
+using testing::X;
 
 // Colour scheme attributes: the pool count dialog's focus bar (brown,
 // white) and the pool number dialog's (green, white).
@@ -37,13 +37,6 @@ constexpr std::uint8_t kCountFocus = 0x6F, kNumberFocus = 0x2F;
 
 class PoolDivisionTest : public testing::PlayerScreenTest {
  protected:
-  void Feed(const std::vector<Input>& inputs) {
-    for (const Input& in : inputs) {
-      if (in.kind == Input::kText) Type(in.text);
-      else if (in.kind == Input::kClick) script().Click(in.column, in.row);
-      else script().Key(in.character, in.scan);
-    }
-  }
   void Check(std::function<void()> check) { script().Then(std::move(check)); }
 
   // Ten players in the running, A01 to A10, and two out of it, OUT1 and
@@ -146,13 +139,19 @@ TEST_F(PoolDivisionTest, PoolNumberDialogLayout) {
   c.firstPlayer->age.assign("14");
   c.firstPlayer->club.assign("TTC Ciney");
   Feed({kYes, kYes, T("3"), kEnter, kEnter, kEnter});
+  const int hideCount = platform::MouseDriver.hideCount;
   Check([&] {
     zav::testing::ExpectGolden("pool_number_dialog_colour.txt", zav::testing::FullDump());
     EXPECT_EQ(StatusLine(), StatusOf(454));
     EXPECT_EQ(Attr(28, 14), kNumberFocus);
   });
-  Feed({kEsc, kEnter, kEsc, kYes});
+  Feed({kEsc});
+  Check([] { EXPECT_TRUE(platform::MouseDriverShowing()) << "shown while the dialog waits"; });
+  Feed({kEnter, kEsc});
+  Check([] { EXPECT_TRUE(platform::MouseDriverShowing()) << "shown while the box waits"; });
+  Feed({kYes});
   EXPECT_FALSE(DividePools(3));
+  EXPECT_EQ(platform::MouseDriver.hideCount, hideCount);
 }
 
 TEST_F(PoolDivisionTest, PoolNumberDialogTakesOneToThePoolCount) {

@@ -114,3 +114,24 @@ create_juniors() {
   wait_gone "CREATION D'UNE CATEGORIE"
   wait_until "JUNIORS Elim not in the list" screen_has "   1 JUNIORS              Elim ║"
 }
+
+# register_player LAST FIRST: typed field by field, Enter to OK, Enter; each step
+# waits for the field's status line, since the Enter a dialog pushes when a
+# field is reached goes behind keys already typed.
+register_player() {
+  keys i
+  wait_for "INSCRIPTION D'UN JOUEUR"
+  wait_for "Nom : 15 caractères maximum"
+  keys -l "$1"
+  keys Enter
+  wait_for "Prénom : 15 caractères maximum"
+  keys -l "$2"
+  keys Enter
+  wait_for "Age (facultatif)"
+  keys Enter
+  wait_for "Club (facultatif)"
+  keys Enter
+  wait_for "Enregistrer les changements"
+  keys Enter
+  wait_gone "INSCRIPTION D'UN JOUEUR"
+}
