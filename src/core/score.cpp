@@ -41,17 +41,4 @@ int ValidateScore(const SetScore (&scores)[kSetsPerMatch]) {
   return kImpossibleSetCount;
 }
 
-std::int16_t ReadScore(std::string_view text, std::int16_t former) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i == text.size()) return former;
-  int value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return former;
-    value = value * 10 + (text[i] - '0');
-    if (value > INT16_MAX) return former;
-  }
-  return static_cast<std::int16_t>(value);
-}
-
 }  // namespace zav::core

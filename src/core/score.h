@@ -1,9 +1,6 @@
-// The checks on a match result: whether a set and a whole result can be the
-// score of a finished match, and how a typed score is read.
+// The check on a match result: whether the ten scores can be those of a
+// finished match.
 #pragma once
-#include <cstdint>
-#include <string_view>
-
 #include "core/records.h"
 
 namespace zav::core {
@@ -21,9 +18,5 @@ inline constexpr int kImpossibleSetCount = 6;  // 1 to 5: the first impossible s
 // by nothing, so it makes the number of sets impossible.
 int ValidateScore(const SetScore (&scores)[kSetsPerMatch]);
 inline int ValidateScore(const MatchRecord& m) { return ValidateScore(m.setScores); }
-
-// The score a field's text gives: its number, or `former` when the text is
-// empty or does not read as a number (leading blanks are allowed).
-std::int16_t ReadScore(std::string_view text, std::int16_t former);
 
 }  // namespace zav::core

@@ -2,6 +2,9 @@
 
 #include "core/category_table.h"
 #include "matches/match_list_creation.h"
+#include "matches/next_round.h"
+#include "matches/ranking_screen.h"
+#include "matches/results_list.h"
 #include "players/pool_division.h"
 #include "tui/player_picker.h"
 
@@ -9,11 +12,10 @@ namespace zav::shell {
 
 core::PlayerRecord* PickPlayer(int category) { return tui::PickPlayer(core::Category(category)); }
 
-// The screens still to come do nothing for now.
-void ShowCategoryRanking(int /*category*/) {}
+void ShowCategoryRanking(int category) { matches::ShowRanking(category); }
 void DivideCategoryIntoPools(int category) { players::DividePools(category); }
 bool CreateCategoryMatches(int category) { return matches::CreateMatchList(category); }
-void EncodeCategoryResults(int /*category*/) {}
-void PassCategoryToNextRound(int /*category*/) {}
+void EncodeCategoryResults(int category) { matches::ResultsList(category); }
+void PassCategoryToNextRound(int category) { matches::PassToNextRound(category); }
 
 }  // namespace zav::shell

@@ -1,6 +1,5 @@
 // What the management menu's entries call in the other parts of the
-// program: the player picker and the round's screens. The round's screens
-// are stand-ins that do nothing until their code exists.
+// program: the player picker and the round's screens.
 #pragma once
 #include "core/records.h"
 

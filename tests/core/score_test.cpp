@@ -68,20 +68,5 @@ TEST(ValidateScore, ImpossibleNumberOfSets) {
   });
 }
 
-TEST(ReadScore, NumberOrFormerValue) {
-  struct {
-    const char* text;
-    std::int16_t expected;
-  } cases[] = {
-      {"21", 21}, {"0", 0}, {"07", 7}, {" 4", 4},  // leading blanks read
-      {"", 9}, {"  ", 9},                          // erased: the former value
-      {"2 1", 9}, {"a", 9}, {"-3", 9}, {"99999", 9},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(ReadScore(c.text, 9), c.expected);
-  }
-}
-
 }  // namespace
 }  // namespace zav::core

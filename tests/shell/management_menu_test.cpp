@@ -191,8 +191,8 @@ TEST_F(ManagementMenuTest, EntriesRepaintTheirFieldsOnly) {
       {"modification", 'M', {kEnter, K('z'), kEnter, X(key::kPgDn), kEnter}, 0},
       {"division", 'D', {}, 112},
       {"creation refused at the round's box", 'C', {K('n')}, 48},
-      {"results", 'E', {}, 32},
-      {"next round", 'P', {}, 122},
+      {"results", 'E', {kEsc}, 32},
+      {"next round", 'P', {kEnter}, 122},  // box 482: a match is unplayed
   };
   struct Field {
     std::uint8_t bit;

@@ -1,0 +1,172 @@
+#include "matches/ranking_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/category_table.h"
+#include "core/ref_list.h"
+#include "core/results.h"
+#include "matches/list_lines.h"
+#include "platform/text.h"
+#include "tui/drawing.h"
+#include "tui/message_box.h"
+#include "tui/pick_list.h"
+#include "tui/screen_layer.h"
+
+namespace zav::matches {
+namespace {
+
+using namespace zav::platform::literals;
+using tui::PickList;
+using tui::WriteAt;
+
+constexpr int kTopRow = 3, kBottomRow = 22;
+constexpr int kMarkColumn = 3, kLastNameColumn = 8, kFirstNameColumn = 24;
+constexpr int kPoolColumn = 43;
+constexpr int kCounterColumns[] = {50, 57, 64, 71};  // Joué, Points, Sets, Score
+constexpr int kSelectedColumn = 45, kSelectedWidth = 5;
+constexpr std::uint8_t kSpace = 32;
+constexpr int kPoolQuestion = 440, kAbandonQuestion = 480, kSelectionFull = 481;
+constexpr int kByPool = 7, kWholeCategory = 6;
+
+struct Selection {
+  const core::CategoryRecord* category = nullptr;
+  std::uint16_t target = kNoSelection;
+  std::uint16_t selected = 0;
+  tui::PickColours colours;
+};
+
+core::PlayerRefNode* AsNode(tui::PickItem item) {
+  // The nodes belong to the caller's list; the screen sets their marks.
+  return const_cast<core::PlayerRefNode*>(static_cast<const core::PlayerRefNode*>(item));
+}
+
+void DrawLine(const Selection& s, int row, const core::PlayerRefNode* node) {
+  WriteAt(kMarkColumn, row, " ");
+  WriteAt(kLastNameColumn, row, std::string(32, ' '));
+  WriteAt(kPoolColumn, row, std::string(6, ' '));
+  for (int column : kCounterColumns) WriteAt(column, row, std::string(6, ' '));
+  if (node == nullptr) return;
+  const core::PlayerRecord& p = *node->player;
+  if (node->mark != 0) WriteAt(kMarkColumn, row, "√"_cp);
+  WriteAt(kLastNameColumn, row, p.lastName.view());
+  WriteAt(kFirstNameColumn, row, p.firstName.view());
+  if (s.category->situation == core::kPools && p.pool != 0) WriteCentred(kPoolColumn, row, p.pool);
+  const int counters[] = {p.played, p.points, p.sets, p.score};
+  for (int i = 0; i < 4; ++i) WriteCentred(kCounterColumns[i], row, counters[i]);
+}
+
+void WriteSelected(const Selection& s) {
+  tui::SetColours(s.colours.lineBackground, 15);
+  tui::GoTo(kSelectedColumn, kListBottomBorder);
+  tui::WriteNumber(s.selected, kSelectedWidth);
+}
+
+void DrawFrame(const Selection& s, PickList& list) {
+  DrawListFrame({"╔═══╤════════════════════════════════════╤══════╤══════╤══════╤══════╤══════╗"_cp,
+                 "║   │                                    │      │      │      │      │      ║"_cp,
+                 "║   │                                    │      │      │      │      │      ▒"_cp,
+                 "╚═══╧════════════════════════════════════╧══════╧══════╧══════╧══════╧══════╝"_cp},
+                s.colours);
+  tui::SetColours(s.colours.lineBackground, 15);
+  WriteAt(28, 1, " Classement des joueurs "_cp);
+  const struct {
+    int column;
+    std::string_view text;
+  } headings[] = {{2, "Sél"_cp}, {22, "Joueur"}, {43, "Poule"}, {51, "Joué"_cp}, {57, "Points"}, {65, "Sets"}, {71, "Score"}};
+  for (const auto& h : headings) WriteAt(h.column, 2, h.text);
+  if (s.target != kNoSelection) {
+    std::string footer(" Joueurs sélectionnés :     0 / "_cp);
+    footer += s.target == kAnyNumber ? "?" : std::to_string(s.target);
+    WriteAt(21, kListBottomBorder, footer + " ");
+  }
+  tui::RedrawPickLines(list);
+}
+
+void Toggle(Selection& s, PickList& list) {
+  core::PlayerRefNode* node = AsNode(tui::CurrentItem(list));
+  if (node == nullptr) return;
+  if (node->mark != 0) {
+    node->mark = 0;
+    --s.selected;
+  } else if (s.target != kAnyNumber && s.selected >= s.target) {
+    tui::MessageBox(kSelectionFull);
+    return;
+  } else {
+    node->mark = 1;
+    ++s.selected;
+  }
+  tui::SetColours(s.colours.lineBackground, s.colours.lineForeground);
+  DrawLine(s, list.currentRow, node);
+  tui::SelectPickRow(list, list.currentRow);  // the bar back over the new text
+  WriteSelected(s);
+}
+
+void Leave(Selection& s, PickList& list) {
+  const bool complete = s.target == kNoSelection || s.target == kAnyNumber || s.selected == s.target;
+  if (complete) {
+    list.result = &s;  // any non-null result: left normally
+    list.done = true;
+  } else if (tui::MessageBox(kAbandonQuestion)) {
+    list.done = true;
+  }
+}
+
+}  // namespace
+
+std::uint16_t BuildRanking(int category, core::PlayerRefList& list, bool& failed) {
+  core::CategoryRecord& c = core::Category(category);
+  core::RecomputeResults(c);
+  const bool byPool = c.situation == core::kPools && c.poolCount > 0 && tui::MessageBox(kPoolQuestion);
+  return core::BuildRefList(byPool ? kByPool : kWholeCategory, 0, c, list.head, list.tail, failed);
+}
+
+void ShowRanking(int category) {
+  if (core::Category(category).inRunningCount == 0) return;
+  core::PlayerRefList list;
+  bool failed = false;
+  const std::uint16_t count = BuildRanking(category, list, failed);
+  if (count > 0) RankingScreen(category, count, kNoSelection, list);
+  if (list.head != nullptr) core::FreeRefList(list.head);
+}
+
+bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core::PlayerRefList& list) {
+  if (count == 0 || list.head == nullptr) return true;
+  Selection s{&core::Category(category), target, 0, tui::StandardPickColours()};
+  const bool selecting = target != kNoSelection;
+  PickList pick;
+  pick.config = {.visibleLines = 20,
+                 .topRow = kTopRow,
+                 .barColumn = 2,
+                 .barWidth = 75,
+                 .scrollBarColumn = 77,
+                 .listLeft = 2,
+                 .listRight = 76,
+                 .tabMoves = true,
+                 .helpKeys = true,
+                 .helpTopic = selecting ? 1502 : 1185,
+                 .statusLine = selecting ? 480 : 440,
+                 .title = selecting ? 480 : 440,
+                 .colours = s.colours};
+  pick.on.first = [&list]() -> tui::PickItem { return list.head; };
+  pick.on.last = [&list]() -> tui::PickItem { return list.tail; };
+  pick.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };
+  pick.on.previous = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->prev; };
+  pick.on.drawLine = [&s](int row, tui::PickItem item) { DrawLine(s, row, AsNode(item)); };
+  pick.on.drawFrame = [&s](PickList& l) { DrawFrame(s, l); };
+  pick.on.enter = [&s, selecting](PickList& l) {
+    if (selecting) Toggle(s, l);
+  };
+  pick.on.otherKey = [&s, selecting](PickList& l, const tui::InputEvent& e) {
+    if (selecting && !e.extended && e.code == kSpace) Toggle(s, l);
+  };
+  pick.on.click = [&s, selecting](PickList& l, int row) {
+    if (!selecting) return;
+    tui::SelectPickRow(l, row);
+    Toggle(s, l);
+  };
+  pick.on.escape = [&s](PickList& l) { Leave(s, l); };
+  return tui::RunPickList(pick, count) != nullptr;
+}
+
+}  // namespace zav::matches

@@ -1,0 +1,127 @@
+#include "matches/results_list.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/category_table.h"
+#include "core/next_round.h"
+#include "matches/list_lines.h"
+#include "matches/result_dialog.h"
+#include "platform/text.h"
+#include "tui/drawing.h"
+#include "tui/pick_list.h"
+#include "tui/screen_layer.h"
+
+namespace zav::matches {
+namespace {
+
+using namespace zav::platform::literals;
+using tui::PickList;
+using tui::WriteAt;
+
+constexpr int kTopRow = 3;
+constexpr int kPlayer1Column = 3, kPlayer2Column = 21, kPoolColumn = 39;
+constexpr int kFirstSetColumn = 47, kSetStep = 6;
+constexpr std::size_t kLongestNameWithInitial = 12;
+
+core::MatchRecord* AsMatch(tui::PickItem item) {
+  // The matches are the category's; the list changes their scores.
+  return const_cast<core::MatchRecord*>(static_cast<const core::MatchRecord*>(item));
+}
+
+// The last name, and the first name's initial when both fit.
+std::string ShortName(const core::PlayerRecord* p) {
+  if (p == nullptr) return {};
+  std::string name(p->lastName.view());
+  if (p->lastName.length <= kLongestNameWithInitial && !p->firstName.empty()) {
+    name += ' ';
+    name += p->firstName.view()[0];
+    name += '.';
+  }
+  return name;
+}
+
+void DrawLine(int row, const core::MatchRecord* m) {
+  WriteAt(2, row, "                 -                 │       │   -     -     -     -     -   "_cp);
+  if (m == nullptr) return;
+  WriteAt(kPlayer1Column, row, ShortName(m->player1));
+  WriteAt(kPlayer2Column, row, ShortName(m->player2));
+  if (m->pool != 0) WriteCentred(kPoolColumn, row, m->pool);
+  for (int k = 0; k < core::kSetsPerMatch; ++k) {
+    const core::SetScore& set = m->setScores[k];
+    if (set.score1 == 0 && set.score2 == 0) continue;
+    const int column = kFirstSetColumn + kSetStep * k;
+    tui::GoTo(column, row);
+    tui::WriteNumber(set.score1, 2);
+    tui::GoTo(column + 3, row);
+    tui::WriteNumber(set.score2, 0);
+  }
+}
+
+void DrawFrame(PickList& list) {
+  const tui::PickColours& colours = list.config.colours;
+  DrawListFrame({"╔═══════════════════════════════════╤═══════╤═══════════════════════════════╗"_cp,
+                 "║                                   │       │                               ║"_cp,
+                 "║                 -                 │       │   -     -     -     -     -   ▒"_cp,
+                 "╚═══════════════════════════════════╧═══════╧═══════════════════════════════╝"_cp},
+                colours);
+  WriteAt(17, 2, "Match");
+  WriteAt(39, 2, "Poule");
+  for (int k = 0; k < core::kSetsPerMatch; ++k) WriteAt(49 + kSetStep * k, 2, std::string(1, static_cast<char>('1' + k)));
+  tui::SetColours(colours.lineBackground, 15);
+  WriteAt(28, 1, " Encodage des résultats "_cp);
+  tui::SetColours(colours.lineBackground, colours.lineForeground);
+  tui::RedrawPickLines(list);
+}
+
+void Encode(int category, PickList& list) {
+  core::MatchRecord* match = AsMatch(tui::CurrentItem(list));
+  if (match == nullptr) return;
+  const bool unplayed = !core::HasResult(*match);
+  if (!ResultDialog(category, *match)) return;
+  tui::SetColours(list.config.colours.lineBackground, list.config.colours.lineForeground);
+  DrawLine(list.currentRow, match);
+  tui::SelectPickRow(list, list.currentRow);  // the bar back over the new line
+  if (unplayed) core::CountFirstResult(core::Category(category));
+}
+
+}  // namespace
+
+void ResultsList(int category) {
+  core::CategoryRecord& c = core::Category(category);
+  // The list counts what it shows: a restore cut short may leave matchCount
+  // above the matches that are there.
+  std::uint16_t count = 0;
+  for (const core::MatchRecord* m = c.firstMatch; m != nullptr && count < UINT16_MAX; m = m->next) ++count;
+  if (count == 0) return;
+
+  PickList list;
+  list.config = {.visibleLines = 20,
+                 .topRow = kTopRow,
+                 .barColumn = 2,
+                 .barWidth = 75,
+                 .scrollBarColumn = 77,
+                 .listLeft = 2,
+                 .listRight = 76,
+                 .tabMoves = true,
+                 .helpKeys = true,
+                 .helpTopic = 1360,
+                 .statusLine = 470,
+                 .title = 470,
+                 .colours = tui::StandardPickColours()};
+  list.on.first = [&c]() -> tui::PickItem { return c.firstMatch; };
+  list.on.last = [&c]() -> tui::PickItem { return c.lastMatch; };
+  list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->next; };
+  list.on.previous = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->prev; };
+  list.on.drawLine = [](int row, tui::PickItem item) { DrawLine(row, AsMatch(item)); };
+  list.on.drawFrame = DrawFrame;
+  list.on.enter = [category](PickList& l) { Encode(category, l); };
+  list.on.click = [category](PickList& l, int row) {
+    tui::SelectPickRow(l, row);
+    Encode(category, l);
+  };
+  list.on.escape = [](PickList& l) { l.done = true; };
+  tui::RunPickList(list, count);
+}
+
+}  // namespace zav::matches
