@@ -79,6 +79,7 @@ void DrawFrame(const Selection& s, PickList& list) {
     std::string footer(" Joueurs sélectionnés :     0 / "_cp);
     footer += s.target == kAnyNumber ? "?" : std::to_string(s.target);
     WriteAt(21, kListBottomBorder, footer + " ");
+    WriteSelected(s);
   }
   tui::RedrawPickLines(list);
 }
@@ -133,6 +134,8 @@ void ShowRanking(int category) {
 bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core::PlayerRefList& list) {
   if (count == 0 || list.head == nullptr) return true;
   Selection s{&core::Category(category), target, 0, tui::StandardPickColours()};
+  // Marks already set count as selected, so the count shown agrees.
+  for (const core::PlayerRefNode* n = list.head; n != nullptr; n = n->next) s.selected += n->mark != 0 ? 1 : 0;
   const bool selecting = target != kNoSelection;
   PickList pick;
   pick.config = {.visibleLines = 20,
