@@ -11,6 +11,22 @@ constexpr int kScrollColumn = 77, kFirstListRow = 3, kLastListRow = 22;
 constexpr int kCentreWidth = 5;
 }  // namespace
 
+tui::PickListConfig WideListConfig(int helpTopic, int statusLine, int title) {
+  return {.visibleLines = 20,
+          .topRow = kFirstListRow,
+          .barColumn = 2,
+          .barWidth = 75,
+          .scrollBarColumn = kScrollColumn,
+          .listLeft = 2,
+          .listRight = 76,
+          .tabMoves = true,
+          .helpKeys = true,
+          .helpTopic = helpTopic,
+          .statusLine = statusLine,
+          .title = title,
+          .colours = tui::StandardPickColours()};
+}
+
 void DrawListFrame(const ListFrame& frame, const tui::PickColours& colours) {
   auto row = [](int r, std::string_view text) { tui::WriteAt(0, r, " " + std::string(text) + " "); };
   tui::SetColours(colours.lineBackground, colours.lineForeground);

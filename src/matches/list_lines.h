@@ -14,6 +14,11 @@ struct ListFrame {
   std::string_view top, headings, line, bottom;  // each 77 characters, from column 1
 };
 
+// The pick list of both screens: 20 lines on rows 3 to 22, the bar and
+// the clicks over columns 2 to 76, the scroll bar in column 77, Tab and
+// Shift-Tab as Down and Up, the standard colours.
+tui::PickListConfig WideListConfig(int helpTopic, int statusLine, int title);
+
 // The four kinds of rows in the line colours, each with a blank on either
 // side, and the six scroll-bar marks in column 77 in foreground 15.
 void DrawListFrame(const ListFrame& frame, const tui::PickColours& colours);

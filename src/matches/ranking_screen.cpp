@@ -20,7 +20,6 @@ using namespace zav::platform::literals;
 using tui::PickList;
 using tui::WriteAt;
 
-constexpr int kTopRow = 3, kBottomRow = 22;
 constexpr int kMarkColumn = 3, kLastNameColumn = 8, kFirstNameColumn = 24;
 constexpr int kPoolColumn = 43;
 constexpr int kCounterColumns[] = {50, 57, 64, 71};  // Joué, Points, Sets, Score
@@ -138,19 +137,7 @@ bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core
   for (const core::PlayerRefNode* n = list.head; n != nullptr; n = n->next) s.selected += n->mark != 0 ? 1 : 0;
   const bool selecting = target != kNoSelection;
   PickList pick;
-  pick.config = {.visibleLines = 20,
-                 .topRow = kTopRow,
-                 .barColumn = 2,
-                 .barWidth = 75,
-                 .scrollBarColumn = 77,
-                 .listLeft = 2,
-                 .listRight = 76,
-                 .tabMoves = true,
-                 .helpKeys = true,
-                 .helpTopic = selecting ? 1502 : 1185,
-                 .statusLine = selecting ? 480 : 440,
-                 .title = selecting ? 480 : 440,
-                 .colours = s.colours};
+  pick.config = selecting ? WideListConfig(1502, 480, 480) : WideListConfig(1185, 440, 440);
   pick.on.first = [&list]() -> tui::PickItem { return list.head; };
   pick.on.last = [&list]() -> tui::PickItem { return list.tail; };
   pick.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };

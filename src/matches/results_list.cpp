@@ -19,7 +19,6 @@ using namespace zav::platform::literals;
 using tui::PickList;
 using tui::WriteAt;
 
-constexpr int kTopRow = 3;
 constexpr int kPlayer1Column = 3, kPlayer2Column = 21, kPoolColumn = 39;
 constexpr int kFirstSetColumn = 47, kSetStep = 6;
 constexpr std::size_t kLongestNameWithInitial = 12;
@@ -96,19 +95,7 @@ void ResultsList(int category) {
   if (count == 0) return;
 
   PickList list;
-  list.config = {.visibleLines = 20,
-                 .topRow = kTopRow,
-                 .barColumn = 2,
-                 .barWidth = 75,
-                 .scrollBarColumn = 77,
-                 .listLeft = 2,
-                 .listRight = 76,
-                 .tabMoves = true,
-                 .helpKeys = true,
-                 .helpTopic = 1360,
-                 .statusLine = 470,
-                 .title = 470,
-                 .colours = tui::StandardPickColours()};
+  list.config = WideListConfig(1360, 470, 470);
   list.on.first = [&c]() -> tui::PickItem { return c.firstMatch; };
   list.on.last = [&c]() -> tui::PickItem { return c.lastMatch; };
   list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->next; };

@@ -12,7 +12,6 @@ namespace {
 
 namespace key = tui::scan;
 
-
 class RankingScreenTest : public MatchScreenTest {
  protected:
   // Two pools of three: in pool 1 BRUN beats ADAM and CARON, ADAM beats
