@@ -25,10 +25,4 @@ void DrawListWindow(int column, int top, int bottom, bool scrollBar) {
   for (int row = top + 1; row < bottom; ++row) WriteAt(column, row, side);
 }
 
-void DrawScrollMarks(int column, int firstRow, int lastRow) {
-  const char marks[] = {'\xDF', '\x1E', '\x18', '\x19', '\x1F', '\xDC'};
-  const int rows[] = {firstRow, firstRow + 1, firstRow + 2, lastRow - 2, lastRow - 1, lastRow};
-  for (int i = 0; i < 6; ++i) WriteAt(column, rows[i], std::string_view(&marks[i], 1));
-}
-
 }  // namespace zav::tui

@@ -1,6 +1,6 @@
 // The frame of a list window as the list screens draw it: 39 cells wide, a
 // double line around 35 cells, and, when a pick list scrolls inside it,
-// the shade as right border with the six scroll-bar marks over it.
+// the shade as right border (the marks over it: DrawScrollMarks).
 #pragma once
 
 namespace zav::tui {
@@ -13,9 +13,5 @@ void DrawListWindow(int column, int top, int bottom, bool scrollBar);
 
 // Only the two borders, over whatever the rows between hold.
 void DrawListWindowBorders(int column, int top, int bottom);
-
-// Home, PgUp, Up on the first three list rows and Down, PgDn, End on the
-// last three, in `column`, in the current colours.
-void DrawScrollMarks(int column, int firstRow, int lastRow);
 
 }  // namespace zav::tui
