@@ -35,10 +35,7 @@ void DrawListFrame(const ListFrame& frame, const tui::PickColours& colours) {
   for (int r = kFirstListRow; r <= kLastListRow; ++r) row(r, frame.line);
   row(kListBottomBorder, frame.bottom);
   tui::SetColours(colours.lineBackground, 15);
-  // Home, PgUp, Up at the top of the scroll bar; Down, PgDn, End at its foot.
-  const char marks[] = {'\xDF', '\x1E', '\x18', '\x19', '\x1F', '\xDC'};
-  const int rows[] = {kFirstListRow, kFirstListRow + 1, kFirstListRow + 2, kLastListRow - 2, kLastListRow - 1, kLastListRow};
-  for (int i = 0; i < 6; ++i) tui::WriteAt(kScrollColumn, rows[i], std::string_view(&marks[i], 1));
+  tui::DrawScrollMarks(kScrollColumn, kFirstListRow, kLastListRow);
 }
 
 void WriteCentred(int column, int row, int value) {

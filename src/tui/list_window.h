@@ -2,6 +2,7 @@
 // double line around 35 cells, and, when a pick list scrolls inside it,
 // the shade as right border (the marks over it: DrawScrollMarks).
 #pragma once
+#include "tui/drawing.h"  // DrawScrollMarks, for the windows that scroll
 
 namespace zav::tui {
 
