@@ -7,74 +7,74 @@
 #include "players/pool_contents.h"
 #include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
-#include "tui/dialog_focus.h"
 #include "tui/drawing.h"
-#include "tui/modal_screen.h"
-#include "tui/number_field.h"
-#include "tui/screen_layer.h"
-#include "tui/status_line.h"
+#include "tui/focus_dialog.h"
 
 namespace zav::players {
 namespace {
 
 using namespace zav::platform::literals;
-using tui::DialogItem;
-using tui::InputEvent;
 
-constexpr int kStatusBase = 448;
 constexpr int kHelpTopic = 1297;
+enum Item { kNumber = 1, kShow, kOk, kCancel };
 
-// The focus values follow the status lines: 448 + item.
-enum Focus { kField = 6, kShow, kOk, kCancel };
-constexpr DialogItem kItems[] = {{28, 14, 5, true}, {10, 15, 19, false}, {6, 16, 10, false}, {22, 16, 11, false}};
-// A click on "Voir poule actuelle" counts from its left bracket.
-constexpr DialogItem kClickAreas[] = {{28, 14, 5, true}, {8, 15, 19, false}, {6, 16, 10, false}, {22, 16, 11, false}};
-
-struct Palette {
-  std::uint8_t frameBackground, frameForeground;
-  std::uint8_t focusBackground, focusForeground;
-  std::uint8_t valueBackground, valueForeground;
-};
-
-struct DialogState {
+// The category whose pools the dialog offers.
+struct Shown {
   int category = 1;
   std::uint16_t poolCount = 0;
-  std::string text;
-  int focus = kField;
-  bool closed = false;
-  std::uint16_t result = 0;
-  Palette colours{};
+  const core::PlayerRecord* player = nullptr;
+};
+Shown shown;
+
+// The whole number typed against the whole pool count: 1 to poolCount is
+// taken, anything else opens the editor again; an empty text keeps the
+// former one.
+tui::EditVerdict CheckPool(tui::FocusDialog&, int, std::string& edited) {
+  if (edited.empty()) return tui::EditVerdict::kRefuse;
+  std::uint32_t n = 0;
+  if (!tui::ReadDecimal(edited, UINT16_MAX, n) || n < 1 || n > shown.poolCount) return tui::EditVerdict::kRetry;
+  edited = std::to_string(n);
+  return tui::EditVerdict::kKeep;
+}
+
+std::uint16_t FieldValue(const tui::FocusDialog& d) {
+  std::uint32_t n = 0;
+  return tui::ReadDecimal(d.values[kNumber - 1], UINT16_MAX, n) ? static_cast<std::uint16_t>(n) : 0;
+}
+
+// The pool typed, in the distribution screen's window beside the dialog.
+void ShowPool(tui::FocusDialog& d, int) { ShowPoolContents(shown.category, FieldValue(d)); }
+
+constexpr tui::FocusItem kItems[] = {
+    {.column = 28, .row = 14, .width = 5, .status = 454, .accepts = tui::Accepts::kDigits, .check = CheckPool},
+    {.kind = tui::ItemKind::kButton,
+     .column = 10,
+     .row = 15,
+     .width = 19,
+     .status = 455,
+     .label = "Voir poule actuelle",
+     .act = ShowPool,
+     .clickColumn = 8,
+     .clickWidth = 19},
+    {.kind = tui::ItemKind::kOk, .column = 6, .row = 16, .width = 10, .status = 456, .label = "    OK    "},
+    {.kind = tui::ItemKind::kCancel, .column = 22, .row = 16, .width = 11, .status = 457, .label = "  Annuler  "},
 };
 
-DialogState dialog;
-
-Palette ChoosePalette() {
-  return {tui::Pick(7, 5), tui::Pick(0, 14), tui::Pick(0, 2), 15, tui::Pick(7, 5), 15};
+// PgUp and its like leave the focus on the number rather than edit it again.
+tui::FocusMove AfterEdit(std::uint16_t exitCode) {
+  const tui::FocusMove move = tui::FocusMoveAfterEdit(exitCode);
+  return move == tui::FocusMove::kFirst ? tui::FocusMove::kStay : move;
 }
 
-const DialogItem& Item(int focus) { return kItems[focus - kField]; }
-
-tui::NumberFieldEdit Field() {
-  const Palette& p = dialog.colours;
-  return {.item = Item(kField),
-          .editBackground = p.focusBackground,
-          .editForeground = p.focusForeground,
-          .valueBackground = p.valueBackground,
-          .valueForeground = p.valueForeground,
-          .helpTopic = kHelpTopic,
-          // The whole value against the whole pool count.
-          .accept = [](std::uint32_t n) { return n >= 1 && n <= dialog.poolCount; },
-          .emptyKeeps = true};
-}
+std::uint8_t FrameBackground() { return tui::Pick(7, 5); }
 
 void WriteValue(int column, int row, int width, std::string_view text) {
   tui::WriteAt(column, row, std::string(width, ' '));
   tui::WriteAt(column, row, text);
 }
 
-void DrawDialog(const core::PlayerRecord& player) {
-  const Palette& p = dialog.colours;
-  tui::SetColours(p.frameBackground, p.frameForeground);
+void Draw(tui::FocusDialog&) {
+  tui::SetColours(FrameBackground(), tui::Pick(0, 14));
   tui::WriteAt(0, 7, " ╔═══════════════════════════════════╗ "_cp);
   tui::WriteAt(0, 8, " ║  Nom    : <               >       ║ "_cp);
   tui::WriteAt(0, 9, " ║  Prénom : <               >       ║ "_cp);
@@ -87,136 +87,38 @@ void DrawDialog(const core::PlayerRecord& player) {
   tui::WriteAt(0, 16, " ║   <          >    <           >   ║ "_cp);
   tui::WriteAt(0, 17, " ╚═══════════════════════════════════╝ "_cp);
   tui::PaintShadow(39, 8, 17, 2, 39);
-  tui::SetColours(p.frameBackground, 15);
+  tui::SetColours(FrameBackground(), 15);
   tui::WriteAt(5, 7, " Attribution d'un n° de poule "_cp);
-  tui::SetColours(p.valueBackground, p.valueForeground);
   tui::WriteAt(9, 15, " Voir poule actuelle "_cp);
-  tui::WriteAt(6, 16, "    OK    ");
-  tui::WriteAt(22, 16, "  Annuler  ");
-  WriteValue(14, 8, 15, player.lastName.view());
-  WriteValue(14, 9, 15, player.firstName.view());
-  WriteValue(14, 10, 2, player.age.view());
-  WriteValue(14, 11, 20, player.club.view());
-  WriteValue(27, 12, 5, std::to_string(dialog.poolCount));
-  tui::DrawNumberField(Field(), dialog.text);
+  const core::PlayerRecord& p = *shown.player;
+  WriteValue(14, 8, 15, p.lastName.view());
+  WriteValue(14, 9, 15, p.firstName.view());
+  WriteValue(14, 10, 2, p.age.view());
+  WriteValue(14, 11, 20, p.club.view());
+  WriteValue(27, 12, 5, std::to_string(shown.poolCount));
 }
 
-void PaintFocus(int focus, bool on) {
-  const Palette& p = dialog.colours;
-  if (on) tui::PaintItem(Item(focus), p.focusBackground, p.focusForeground);
-  else tui::PaintItem(Item(focus), p.valueBackground, p.valueForeground);
-}
-
-void MoveFocus(int focus, bool pushEnter = true) {
-  PaintFocus(dialog.focus, false);
-  dialog.focus = focus;
-  PaintFocus(dialog.focus, true);
-  if (pushEnter && focus == kField) tui::PushEnter();
-  tui::ShowStatus(kStatusBase + focus);
-}
-
-void EditPool() {
-  const std::uint16_t code = tui::EditNumberField(Field(), dialog.text);
-  switch (tui::FocusMoveAfterEdit(code)) {
-    case tui::FocusMove::kNext: MoveFocus(kShow); break;
-    case tui::FocusMove::kToOk: MoveFocus(kOk); break;
-    case tui::FocusMove::kPrevious:
-    case tui::FocusMove::kToCancel: MoveFocus(kCancel); break;
-    case tui::FocusMove::kFirst:
-    case tui::FocusMove::kStay: MoveFocus(kField, false); break;
-  }
-}
-
-std::uint16_t FieldValue() {
-  std::uint32_t n = 0;
-  return tui::ReadDecimal(dialog.text, UINT16_MAX, n) ? static_cast<std::uint16_t>(n) : 0;
-}
-
-void ShowPool() { ShowPoolContents(dialog.category, FieldValue()); }
-
-void Close(bool ok) {
-  const std::uint16_t pool = FieldValue();
-  dialog.result = ok && pool <= dialog.poolCount ? pool : 0;
-  dialog.closed = true;
-}
-
-void EnterKey() {
-  switch (dialog.focus) {
-    case kField: EditPool(); break;
-    case kShow: ShowPool(); break;
-    case kOk: Close(true); break;
-    default: Close(false); break;
-  }
-}
-
-void Next() { MoveFocus(dialog.focus == kCancel ? kField : dialog.focus + 1); }
-void Previous() { MoveFocus(dialog.focus == kField ? kCancel : dialog.focus - 1); }
-void ToField() {
-  if (dialog.focus != kField) MoveFocus(kField);
-}
-void ToOk() {
-  if (dialog.focus == kField || dialog.focus == kShow) MoveFocus(kOk);
-}
-
-struct ExtendedKey {
-  std::uint8_t scan;
-  void (*action)();
-};
-
-const ExtendedKey kExtendedKeys[] = {
-    {tui::scan::kRight, Next},      {tui::scan::kDown, Next},         {tui::scan::kShiftTab, Previous},
-    {tui::scan::kLeft, Previous},   {tui::scan::kUp, Previous},       {tui::scan::kHome, ToField},
-    {tui::scan::kPgUp, ToField},    {tui::scan::kCtrlHome, ToField},  {tui::scan::kCtrlPgUp, ToField},
-    {tui::scan::kEnd, ToOk},        {tui::scan::kPgDn, ToOk},         {tui::scan::kCtrlEnd, ToOk},
-    {tui::scan::kCtrlPgDn, ToOk},
-};
-
-void DispatchKey(const InputEvent& ev) {
-  if (ev.extended) {
-    for (const ExtendedKey& key : kExtendedKeys) {
-      if (key.scan == ev.code) {
-        key.action();
-        return;
-      }
-    }
-    return;
-  }
-  switch (ev.code) {
-    case 13: EnterKey(); break;
-    case 9: Next(); break;
-    case 27: MoveFocus(kCancel); break;
-    default: break;
-  }
-}
-
-void DispatchClick(int column, int row) {
-  const int area = tui::ItemAt(kClickAreas, column, row);
-  if (area == 0) return;
-  const int item = kField + area - 1;
-  MoveFocus(item, false);
-  EnterKey();
+// The number as it reads (0 for a player still unplaced: cancelled).
+bool Accept(tui::FocusDialog& d) {
+  const std::uint16_t pool = FieldValue(d);
+  d.result = pool <= shown.poolCount ? pool : 0;
+  return true;
 }
 
 }  // namespace
 
 std::uint16_t PoolNumberDialog(const core::PlayerRecord& player, int category) {
-  dialog = DialogState{};
-  dialog.category = category;
-  dialog.poolCount = core::Category(category).poolCount;
-  dialog.colours = ChoosePalette();
-  dialog.text = std::to_string(player.pool);
-  tui::ModalScreen screen(kHelpTopic);
-  DrawDialog(player);
-  dialog.focus = kField;
-  PaintFocus(kField, true);
-  tui::ShowStatus(kStatusBase + kField);
-  tui::PushEnter();
-  while (!dialog.closed) {
-    const tui::InputEvent ev = screen.Wait();
-    if (ev.kind == tui::InputEvent::Kind::kClick) DispatchClick(ev.column, ev.row);
-    else DispatchKey(ev);
-  }
-  return dialog.result;
+  shown = {category, core::Category(category).poolCount, &player};
+  tui::FocusDialog d;
+  d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 2), 15},
+              .helpTopic = kHelpTopic,
+              .leftRightHomeEnd = true,
+              .afterEdit = AfterEdit};
+  d.items = kItems;
+  d.values = {std::to_string(player.pool), "", "", ""};
+  d.draw = Draw;
+  d.accept = Accept;
+  return static_cast<std::uint16_t>(tui::RunFocusDialog(d));
 }
 
 }  // namespace zav::players
