@@ -23,7 +23,14 @@ static_assert(kBuildLine.size() == 56 && kLoadLine.size() == 56);
 constexpr int kTitleColumn = 31;
 constexpr int kEscapeStatus = 1501;
 
-std::string_view IndexName(int kind) { return kind == kHelpIndexKind ? kHelpIndexName : kPrintIndexName; }
+// The index slot bound to the kind's index; the help's may lie outside the
+// current directory.
+void BindIndexSlot(int kind) {
+  if (kind == kHelpIndexKind)
+    BindFile(kIndexSlot, kHelpIndexName, HelpIndexPath());
+  else
+    BindFile(kIndexSlot, kPrintIndexName);
+}
 
 void PutPosition(std::uint32_t position) {
   std::uint8_t* r = RecordBuffer(kIndexSlot);
@@ -75,8 +82,11 @@ std::string PrintFileName(int category) {
 bool BuildIndex(int kind, int category) {
   tui::ProgressBox box(kBuildLine, kTitle, kTitleColumn, kEscapeStatus);
   const int textSlot = kind == kHelpIndexKind ? kHelpSlot : kPrintSlot;
-  BindFile(textSlot, kind == kHelpIndexKind ? std::string(kHelpFileName) : PrintFileName(category));
-  BindFile(kIndexSlot, IndexName(kind));
+  if (kind == kHelpIndexKind)
+    BindFile(kHelpSlot, kHelpFileName, HelpTextPath());
+  else
+    BindFile(kPrintSlot, PrintFileName(category));
+  BindIndexSlot(kind);
   if (!OpenFile(textSlot)) return false;
   bool ok = CreateFile(kIndexSlot) && WritePositions(textSlot);
   ok = CloseFile(kIndexSlot) && ok;
@@ -88,7 +98,7 @@ bool LoadIndex(int kind) {
   tui::ProgressBox box(kLoadLine, kTitle, kTitleColumn, kEscapeStatus);
   LineTable.lineCount = 0;
   LineTable.loadedIndex = kNoIndexLoaded;
-  BindFile(kIndexSlot, IndexName(kind));
+  BindIndexSlot(kind);
   if (!OpenFile(kIndexSlot)) return false;
   const bool ok = ReadPositions();
   CloseFile(kIndexSlot);

@@ -58,6 +58,12 @@ void StampHelpIndex();
 // loaded unless it is already there. False when there is no help this time.
 bool PrepareHelpIndex();
 
+// Where ZAV.HLP and ZAVHLP.NDX are opened (the error box still names them
+// so): the current directory unless the help has found them elsewhere.
+void SetHelpFilePaths(std::string_view text, std::string_view index);
+const std::string& HelpTextPath();
+const std::string& HelpIndexPath();
+
 // An empty table, nothing loaded (start-up, tests).
 void ResetLineTable();
 

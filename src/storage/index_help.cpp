@@ -7,10 +7,21 @@
 
 namespace zav::storage {
 
+namespace {
+std::string gTextPath(kHelpFileName), gIndexPath(kHelpIndexName);
+}  // namespace
+
+void SetHelpFilePaths(std::string_view text, std::string_view index) {
+  gTextPath = text;
+  gIndexPath = index;
+}
+const std::string& HelpTextPath() { return gTextPath; }
+const std::string& HelpIndexPath() { return gIndexPath; }
+
 bool HelpIndexStale() {
   platform::FileTime text, index;
-  if (!platform::GetFileTime(std::string(kHelpFileName).c_str(), text) ||
-      !platform::GetFileTime(std::string(kHelpIndexName).c_str(), index))
+  if (!platform::GetFileTime(gTextPath.c_str(), text) ||
+      !platform::GetFileTime(gIndexPath.c_str(), index))
     return true;
   if (text.IsZero() || index.IsZero()) return true;
   return !(text == index);
@@ -18,8 +29,8 @@ bool HelpIndexStale() {
 
 void StampHelpIndex() {
   platform::FileTime text;
-  if (platform::GetFileTime(std::string(kHelpFileName).c_str(), text) && !text.IsZero())
-    platform::SetFileTime(std::string(kHelpIndexName).c_str(), text);
+  if (platform::GetFileTime(gTextPath.c_str(), text) && !text.IsZero())
+    platform::SetFileTime(gIndexPath.c_str(), text);
 }
 
 bool PrepareHelpIndex() {
