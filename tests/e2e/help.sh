@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The help in the real terminal: F1 on the main menu opens the manual at its
+# topic, the table of contents jumps to the last section, Escape gives the
+# menu back exactly; F1 in the player dialog, the results list and the
+# result dialog opens their own pages; a changed ZAV.HLP is indexed again;
+# an installed ZAV started from another folder still has its help.
+source "$(dirname "$0")/lib/tmux.bash"
+
+help_file="$(dirname "$ZAV_BIN")/ZAV.HLP"
+[ -f "$help_file" ] || fail "no help file beside $ZAV_BIN"
+cp "$help_file" "$E2E_DIR/ZAV.HLP"
+
+# help_row TEXT: the viewer's first text row (screen row 2) shows TEXT.
+help_row() { row_has 2 "$1"; }
+wait_help() { wait_until "help not open at: $1" help_row "$1"; }
+
+start_shell 80 25
+open_main_menu
+menu="$(screen_text)"
+
+keys F1
+wait_for "Pressez \"T\" pour accéder à la table des matières"
+wait_help "LE MENU PRINCIPAL"
+[ -f "$E2E_DIR/ZAVHLP.NDX" ] || fail "no index built beside the help file"
+[ "$(stat -c %Y "$E2E_DIR/ZAVHLP.NDX")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not stamped"
+
+keys T
+wait_for "Table des matières"
+keys End Enter
+wait_gone "Table des matières"
+wait_help "INFORMATIONS TECHNIQUES ► Contacts avec l'auteur"
+
+keys Escape
+wait_gone "AIDE"
+wait_until "the main menu did not come back exactly" test "$(screen_text)" = "$menu"
+
+# A help file changed while the program runs is indexed again at the next F1.
+touch -d "2020-02-02 10:00:00" "$E2E_DIR/ZAV.HLP"
+keys F1
+wait_help "LE MENU PRINCIPAL"
+[ "$(stat -c %Y "$E2E_DIR/ZAVHLP.NDX")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not rebuilt"
+keys Escape
+wait_gone "AIDE"
+
+# The player dialog's page, then the results list's and the result dialog's.
+create_juniors
+keys g
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "GESTION D'UNE CATEGORIE"
+keys F1
+wait_help "LE MENU DE GESTION D'UNE CATEGORIE"
+keys Escape
+wait_gone "AIDE"
+
+register() {
+  keys i
+  wait_for "Nom : 15 caractères maximum"
+  keys -l "$1"
+  keys Enter
+  wait_for "Prénom : 15 caractères maximum"
+  keys -l "$2"
+  keys Enter
+  wait_for "Age (facultatif)"
+  keys Enter
+  wait_for "Club (facultatif)"
+  keys Enter
+  wait_for "Enregistrer les changements"
+  keys Enter
+  wait_gone "INSCRIPTION D'UN JOUEUR"
+}
+keys i
+wait_for "Nom : 15 caractères maximum"
+keys F1
+wait_help "LE MENU DE GESTION ► Inscription d'un joueur"
+keys Escape
+wait_gone "AIDE"
+wait_for "Nom : 15 caractères maximum"
+keys Escape
+wait_for "Retourner au menu de gestion sans enregistrer"
+keys Enter
+wait_gone "INSCRIPTION D'UN JOUEUR"
+register "dupont" "jean"
+register "martin" "luc"
+
+keys c
+wait_until "no matches created" screen_has "Nombre total de matches    : 1"
+keys e
+wait_for "Encodage des résultats"
+keys F1
+wait_help "LE MENU DE GESTION ► Encodage d'un résultat"
+keys Escape
+wait_gone "AIDE"
+keys Enter
+wait_for "Résultat d'un match"
+keys F1
+wait_help "ENCODAGE ► La boîte \" Résultat d'un match \""
+keys Escape
+wait_gone "AIDE"
+wait_for "Résultat d'un match"
+keys Escape
+wait_for "Quitter sans enregistrer le résultat du match"
+keys Enter
+wait_gone "Résultat d'un match"
+keys Escape
+wait_gone "Encodage des résultats"
+keys r
+wait_for "MENU PRINCIPAL"
+
+# The options dialog's page, once the dialog is part of the program.
+keys o
+options=0
+for _ in $(seq 20); do
+  if screen_has "Enregistrer les options à la fin du programme"; then options=1; break; fi
+  sleep 0.1
+done
+if [ "$options" = 1 ]; then
+  keys F1
+  wait_help "Désactiver la souris"
+  keys Escape
+  wait_gone "AIDE"
+  keys Escape Enter
+  wait_gone "Enregistrer les options à la fin du programme"
+fi
+quit_zav
+
+# Installed to a prefix, started from a folder without any help file.
+prefix="$E2E_DIR/prefix"
+cmake --install "$(dirname "$ZAV_BIN")" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+[ -f "$prefix/share/zav/ZAV.HLP" ] || fail "ZAV.HLP not installed under share/zav"
+mkdir -p "$E2E_DIR/ailleurs"
+type_line "cd $E2E_DIR/ailleurs && clear"
+ZAV_BIN="$prefix/bin/zav" open_main_menu
+keys F1
+wait_help "LE MENU PRINCIPAL"
+[ -f "$prefix/share/zav/ZAVHLP.NDX" ] || fail "no index beside the installed help file"
+[ ! -e "$E2E_DIR/ailleurs/ZAVHLP.NDX" ] || fail "index written in the current directory"
+keys Escape
+wait_gone "AIDE"
+quit_zav
