@@ -10,6 +10,7 @@
 #include "players/player_dialog.h"
 #include "shell/management_entries.h"
 #include "tui/drawing.h"
+#include "tui/list_window.h"
 #include "tui/colour_scheme.h"
 #include "tui/bar_menu.h"
 #include "tui/player_picker.h"
@@ -151,16 +152,10 @@ void DrawInfoLabels() {
 void DrawPanelFrame() {
   const Palette& p = menu.colours;
   SetColours(p.panelBackground, p.panelForeground);
-  WriteAt(kPanelColumn, kPanelTop, tui::BoxLine("╔"_cp, "═"_cp, 35, "╗"_cp));
-  const std::string line = tui::BoxLine("║"_cp, " ", 35, "▒"_cp);
-  for (int row = kPanelTop + 1; row < kPanelBottom; ++row) WriteAt(kPanelColumn, row, line);
-  WriteAt(kPanelColumn, kPanelBottom, tui::BoxLine("╚"_cp, "═"_cp, 35, "╝"_cp));
+  tui::DrawListWindow(kPanelColumn, kPanelTop, kPanelBottom, true);
   SetColours(p.panelBackground, 15);
   WriteAt(55, kPanelTop, " Joueurs "_cp);
-  // Home, PgUp, Up at the top of the scroll bar; Down, PgDn, End at its foot.
-  const char marks[] = {'\xDF', '\x1E', '\x18', '\x19', '\x1F', '\xDC'};
-  const int rows[] = {2, 3, 4, 20, 21, 22};
-  for (int i = 0; i < 6; ++i) WriteAt(kScrollColumn, rows[i], std::string_view(&marks[i], 1));
+  tui::DrawScrollMarks(kScrollColumn, kPanelTop + 1, kPanelBottom - 1);
 }
 
 void DrawLayout(const tui::BarMenu& bar) {

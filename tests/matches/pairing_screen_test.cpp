@@ -101,6 +101,16 @@ TEST_F(MatchCreationScreenTest, PairingScreenHalfDone) {
   for (const core::MatchRecord* m = c.firstMatch; m != nullptr; m = m->next) EXPECT_EQ(m->pool, 0);
 }
 
+TEST_F(MatchCreationScreenTest, PairingScreenInMonochrome) {
+  UseScheme(false);
+  Round(4, 8);
+  Enters(3);
+  Check([&] { zav::testing::ExpectGolden("pairing_screen_mono.txt", zav::testing::FullDump()); });
+  Esc();
+  script().Key('o', 0x18);
+  EXPECT_FALSE(CreateMatchList(5));
+}
+
 TEST_F(MatchCreationScreenTest, TheFinalClosesOnItsOnlyPair) {
   core::CategoryRecord& c = UseCategory(5, "CADETS", 1);
   AddPlayer(c, "DUPONT", "Jean");

@@ -71,24 +71,29 @@ class PoolDivisionTest : public testing::PlayerScreenTest {
 // ---- the pool count ----------------------------------------------------------
 
 TEST_F(PoolDivisionTest, PoolCountDialogLayoutAndTheTwoItShows) {
-  core::CategoryRecord& c = UseCategory(3, "JUNIORS", core::kPools);
-  AddPlayer(c, "A", "B");
-  const std::string before = zav::testing::FullDump();
-  Check([&] {
-    zav::testing::ExpectGolden("pool_count_dialog_colour.txt", zav::testing::FullDump());
-    EXPECT_EQ(StatusLine(), StatusOf(451));
-    EXPECT_EQ(Title(), TitleOf(450));
-    EXPECT_EQ(Attr(51, 11), kCountFocus);
-  });
-  // Accepted unedited, the 2 shown is the number returned.
-  Feed({kEnter});
-  Check([&] {
-    EXPECT_EQ(Attr(27, 12), kCountFocus);
-    EXPECT_EQ(StatusLine(), StatusOf(452));
-  });
-  Feed({kEnter});
-  EXPECT_EQ(PoolCountDialog(3), 2);
-  EXPECT_EQ(zav::testing::FullDump(), before);
+  for (bool colours : {false, true}) {
+    SCOPED_TRACE(colours ? "colour" : "monochrome");
+    UseScheme(colours);
+    core::CategoryRecord& c = UseCategory(3, "JUNIORS", core::kPools);
+    AddPlayer(c, "A", "B");
+    const std::string before = zav::testing::FullDump();
+    Check([&] {
+      zav::testing::ExpectGolden(colours ? "pool_count_dialog_colour.txt" : "pool_count_dialog_mono.txt",
+                                 zav::testing::FullDump());
+      EXPECT_EQ(StatusLine(), StatusOf(451));
+      EXPECT_EQ(Title(), TitleOf(450));
+      EXPECT_EQ(Attr(51, 11), colours ? kCountFocus : 0x0F);
+    });
+    // Accepted unedited, the 2 shown is the number returned.
+    Feed({kEnter});
+    Check([&] {
+      EXPECT_EQ(Attr(27, 12), colours ? kCountFocus : 0x0F);
+      EXPECT_EQ(StatusLine(), StatusOf(452));
+    });
+    Feed({kEnter});
+    EXPECT_EQ(PoolCountDialog(3), 2);
+    EXPECT_EQ(zav::testing::FullDump(), before);
+  }
 }
 
 TEST_F(PoolDivisionTest, PoolCountDialogTakesWholeNumbersFromTwo) {
@@ -135,23 +140,28 @@ TEST_F(PoolDivisionTest, AnAbandonedEditLeavesNoDigitBehind) {
 
 // Opened from the distribution screen, beside its pool window.
 TEST_F(PoolDivisionTest, PoolNumberDialogLayout) {
-  core::CategoryRecord& c = Juniors();
-  c.firstPlayer->age.assign("14");
-  c.firstPlayer->club.assign("TTC Ciney");
-  Feed({kYes, kYes, T("3"), kEnter, kEnter, kEnter});
-  const int hideCount = platform::MouseDriver.hideCount;
-  Check([&] {
-    zav::testing::ExpectGolden("pool_number_dialog_colour.txt", zav::testing::FullDump());
-    EXPECT_EQ(StatusLine(), StatusOf(454));
-    EXPECT_EQ(Attr(28, 14), kNumberFocus);
-  });
-  Feed({kEsc});
-  Check([] { EXPECT_TRUE(platform::MouseDriverShowing()) << "shown while the dialog waits"; });
-  Feed({kEnter, kEsc});
-  Check([] { EXPECT_TRUE(platform::MouseDriverShowing()) << "shown while the box waits"; });
-  Feed({kYes});
-  EXPECT_FALSE(DividePools(3));
-  EXPECT_EQ(platform::MouseDriver.hideCount, hideCount);
+  for (bool colours : {false, true}) {
+    SCOPED_TRACE(colours ? "colour" : "monochrome");
+    UseScheme(colours);
+    core::CategoryRecord& c = Juniors();
+    c.firstPlayer->age.assign("14");
+    c.firstPlayer->club.assign("TTC Ciney");
+    Feed({kYes, kYes, T("3"), kEnter, kEnter, kEnter});
+    const int hideCount = platform::MouseDriver.hideCount;
+    Check([&] {
+      zav::testing::ExpectGolden(colours ? "pool_number_dialog_colour.txt" : "pool_number_dialog_mono.txt",
+                                 zav::testing::FullDump());
+      EXPECT_EQ(StatusLine(), StatusOf(454));
+      EXPECT_EQ(Attr(28, 14), colours ? kNumberFocus : 0x0F);
+    });
+    Feed({kEsc});
+    Check([] { EXPECT_TRUE(platform::MouseDriverShowing()) << "shown while the dialog waits"; });
+    Feed({kEnter, kEsc});
+    Check([] { EXPECT_TRUE(platform::MouseDriverShowing()) << "shown while the box waits"; });
+    Feed({kYes});
+    EXPECT_FALSE(DividePools(3));
+    EXPECT_EQ(platform::MouseDriver.hideCount, hideCount);
+  }
 }
 
 TEST_F(PoolDivisionTest, PoolNumberDialogTakesOneToThePoolCount) {
@@ -254,6 +264,16 @@ TEST_F(PoolDivisionTest, DivisionPlacesEveryPlayerInTheRunning) {
     EXPECT_EQ(p->points, 0);
   }
   EXPECT_EQ(c.inRunningCount, 10);
+}
+
+TEST_F(PoolDivisionTest, DistributionScreenInMonochrome) {
+  UseScheme(false);
+  Juniors();
+  Feed({kYes, kYes, T("2"), kEnter, kEnter});
+  for (int i = 0; i < 3; ++i) Feed(Place("1"));
+  Check([&] { zav::testing::ExpectGolden("distribution_screen_mono.txt", zav::testing::FullDump()); });
+  Feed({kEsc, kYes});
+  EXPECT_FALSE(DividePools(3));
 }
 
 TEST_F(PoolDivisionTest, TheLastPlayerPlacedClosesTheScreenOnHisPool) {
