@@ -11,8 +11,10 @@
 #include "core/allocation.h"
 #include "core/category_table.h"
 #include "core/player_list.h"
+#include "matches/match_list_creation.h"
 #include "platform/mouse_driver.h"
 #include "players/player_dialog.h"
+#include "players/pool_division.h"
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
 #include "shell/main_menu.h"
@@ -188,6 +190,21 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
         Waiting(kNo), Waiting(kYes)},
        [] { RunMainMenu(); },
        {503}},
+      // The pool count, the distribution, a pool number cancelled, the
+      // distribution abandoned.
+      {"division into pools",
+       {InField(kF1), InField(kEnter), Waiting(kF1), Waiting(kEnter), Waiting(kF1), Waiting(kEnter), InField(kF1),
+        InField(kEscape), Waiting(kF1), Waiting(kEnter), Waiting(kEscape), Waiting(kYes)},
+       [] { players::DividePools(1); },
+       {1262, 1262, 1281, 1297, 1297}},
+      // The final's pairing: an Escape answered no, then its only pair.
+      {"pairing",
+       {Waiting(kF1), Waiting(kEnter), Waiting(kEscape), Waiting(kNo), Waiting(kEnter)},
+       [] {
+         core::Category(1).situation = 1;
+         matches::CreateMatchList(1);
+       },
+       {1339}},
   };
   for (const ModalCase& c : cases) Check(c);
 }
