@@ -9,32 +9,9 @@ source "$(dirname "$0")/lib/tmux.bash"
 status_line() { screen_text | sed -n 25p; }
 row() { screen_text | sed -n "$(($1 + 1))p"; }  # 0-based screen row
 
-
-# place POOL: the player under the bar into POOL, then OK.
-place() {
-  keys Enter
-  wait_for "Attribution d'un n° de poule"
-  keys -l "$1"
-  keys Enter
-  wait_for "Voir la liste des joueurs de la poule courante"
-  keys PageDown
-  wait_for "Enregistrer le nouveau n° de poule"
-  keys Enter
-  wait_gone "Attribution d'un n° de poule"
-}
-
 start_shell 80 25
 open_main_menu
-create_juniors
-
-keys g
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "GESTION D'UNE CATEGORIE"
-for p in "adam luc" "bert max" "colin paul" "dubois anne" "evrard marc" "fabre lea" "gilles tom" "henry eve"; do
-  register_player ${p% *} ${p#* }
-done
-wait_for "Nombre de joueurs inscrits : 8"
+juniors_with_eight_players
 
 # The number of pools: 2 shown; 1 refused, the editor reopening on 2.
 keys d

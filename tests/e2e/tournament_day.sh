@@ -10,19 +10,6 @@ source "$(dirname "$0")/lib/tmux.bash"
 status_has() { screen_text | sed -n 25p | grep -qF -- "$1"; }
 wait_status() { wait_until "status line never read: $1" status_has "$1"; }
 
-# place POOL: the player under the bar into POOL, then OK.
-place() {
-  keys Enter
-  wait_for "Attribution d'un n° de poule"
-  keys -l "$1"
-  keys Enter
-  wait_for "Voir la liste des joueurs de la poule courante"
-  keys PageDown
-  wait_for "Enregistrer le nouveau n° de poule"
-  keys Enter
-  wait_gone "Attribution d'un n° de poule"
-}
-
 # type_scores SCORES...: each score into the editor open on its field. The
 # dialog pushes an Enter when a field takes the focus, so every score waits
 # for its field's status line; at the end the editor that opened next is
@@ -61,15 +48,7 @@ ranking_row() {
 
 start_shell 80 25
 open_main_menu
-create_juniors
-keys g
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "GESTION D'UNE CATEGORIE"
-for p in "adam luc" "bert max" "colin paul" "dubois anne" "evrard marc" "fabre lea" "gilles tom" "henry eve"; do
-  register_player ${p% *} ${p#* }
-done
-wait_for "Nombre de joueurs inscrits : 8"
+juniors_with_eight_players
 
 # Two pools of four, twelve matches.
 keys d

@@ -135,3 +135,32 @@ register_player() {
   keys Enter
   wait_gone "INSCRIPTION D'UN JOUEUR"
 }
+
+# juniors_with_eight_players: JUNIORS created, its management menu opened
+# and eight players registered, ADAM Luc to HENRY Eve.
+juniors_with_eight_players() {
+  create_juniors
+  keys g
+  wait_for "SELECTION D'UNE CATEGORIE"
+  keys Enter
+  wait_for "GESTION D'UNE CATEGORIE"
+  local p
+  for p in "adam luc" "bert max" "colin paul" "dubois anne" "evrard marc" "fabre lea" "gilles tom" "henry eve"; do
+    register_player ${p% *} ${p#* }
+  done
+  wait_for "Nombre de joueurs inscrits : 8"
+}
+
+# place POOL: in the distribution screen, the player under the bar into
+# POOL, then OK.
+place() {
+  keys Enter
+  wait_for "Attribution d'un n° de poule"
+  keys -l "$1"
+  keys Enter
+  wait_for "Voir la liste des joueurs de la poule courante"
+  keys PageDown
+  wait_for "Enregistrer le nouveau n° de poule"
+  keys Enter
+  wait_gone "Attribution d'un n° de poule"
+}
