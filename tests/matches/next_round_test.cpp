@@ -172,6 +172,19 @@ TEST_F(NextRoundTest, FinishedCategoryHandsOverItsStandings) {
   EXPECT_EQ(c.situation, core::kFinished);
   EXPECT_EQ(c.matchCount, 0);
 
+  // Standings that cannot be listed stop the passage before the report.
+  core::ClearCategory(c);
+  core::CategoryRecord& p = PlayedPools();
+  core::SetAllocationBudget(2);
+  PickLine(9);
+  script().Key('n', 0x31);
+  PassToNextRound(1);
+  core::SetAllocationBudget(-1);
+  EXPECT_EQ(players::testing::reportedErrors, (std::vector<std::uint16_t>{1001}));
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(p.situation, core::kPools);
+  EXPECT_EQ(Flags(p), "11111111");
+
   // From the final: no ranking in the report.
   core::ClearCategory(c);
   core::CategoryRecord& f = UseCategory(1, "JUNIORS", 1);

@@ -88,6 +88,16 @@ TEST_F(RankingScreenTest, WholeCategoryRanking) {
   ShowRanking(2);
 }
 
+TEST_F(RankingScreenTest, NoScreenForARankingCutShortByMemory) {
+  TwoPools();
+  core::SetAllocationBudget(3);  // three of six nodes: the partial list is freed
+  script().Key('n', 0x31);
+  ShowRanking(2);
+  core::SetAllocationBudget(-1);
+  EXPECT_EQ(players::testing::reportedErrors, (std::vector<std::uint16_t>{1001}));
+  EXPECT_TRUE(script().ScriptEmpty());
+}
+
 TEST_F(RankingScreenTest, SelectionOfAFixedNumber) {
   core::CategoryRecord& c = Players(9);
   core::PlayerRefList list;
