@@ -25,6 +25,10 @@ class Printer {
   // 0 when the byte was sent, else its fault; the same byte may be sent
   // again after a fault.
   virtual std::uint8_t Send(std::uint8_t byte) = 0;
+  // The user asked to send the byte again after a fault: a command that
+  // ended is started again (otherwise it stays ended until the next
+  // printing, so that a byte sent after giving up is no job of its own).
+  virtual void Retry() {}
   // The printing is over: the destination is closed and, for a command,
   // its exit awaited. 0 when everything sent was delivered, else a fault.
   virtual std::uint8_t End() = 0;

@@ -69,7 +69,10 @@ class PortPrinter final : public Printer {
     Close();
     ReapStrays();
     fresh_ = true;
+    commandEnded_ = false;
   }
+
+  void Retry() override { commandEnded_ = false; }
 
   std::uint8_t Send(std::uint8_t byte) override {
     if (fd_ < 0) {
@@ -87,7 +90,10 @@ class PortPrinter final : public Printer {
       }
       const std::uint8_t fault = WriteFault(errno);
       // A device gone or a command ended: the next byte opens it again.
-      if (fault == kPrinterNotAnswering) Close();
+      if (fault == kPrinterNotAnswering) {
+        Close();
+        commandEnded_ = d_.kind == PrinterDestination::Kind::kCommand;
+      }
       return fault;
     }
   }
@@ -122,7 +128,7 @@ class PortPrinter final : public Printer {
                    O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (fresh_ ? O_TRUNC : O_APPEND), 0666);
         break;
       case PrinterDestination::Kind::kCommand:
-        return Spawn();
+        return commandEnded_ ? kPrinterNotAnswering : Spawn();
     }
     if (fd_ < 0) return kPrinterNotAnswering;
     fresh_ = false;
@@ -239,6 +245,7 @@ class PortPrinter final : public Printer {
   int fd_ = -1;
   pid_t child_ = -1;
   bool fresh_ = true;  // the file is not yet replaced in this printing
+  bool commandEnded_ = false;  // the command stopped reading in this printing
   std::vector<pid_t> strays_;
   bool pipeIgnored_ = false;
   struct sigaction foundPipe_ {};

@@ -1,6 +1,7 @@
 #include "shell/main_menu_commands.h"
 
 #include "core/category_table.h"
+#include "print/preview.h"
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
 #include "shell/category_list.h"
@@ -41,7 +42,7 @@ void PrintingCommand() {
   // own in the print file.
   const core::CategoryRecord& c = core::Category(category);
   if (c.situation == 1 && c.unplayedCount == 0 && !tui::MessageBox(1401)) return;
-  PrintCategoryResults(category);
+  print::PrintCategory(category);
 }
 
 void SaveCommand() { ManualSave(); }
@@ -60,7 +61,6 @@ bool QuitCommand() {
 
 void ManualSave() {}
 void RestoreSituation() {}
-void PrintCategoryResults(int) {}
 void OptionsDialog() {}
 
 }  // namespace zav::shell

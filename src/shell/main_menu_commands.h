@@ -20,7 +20,6 @@ bool QuitCommand();
 // not have yet; each does nothing until its screen or file code exists.
 void ManualSave();                   // the save of the whole situation
 void RestoreSituation();             // the restore from the save files
-void PrintCategoryResults(int category);  // print index, preview and printing
 void OptionsDialog();
 
 }  // namespace zav::shell

@@ -145,25 +145,25 @@ TEST(PortPrinterTest, FaultsMapAsThePrinterStatusBitsDid) {
   }
 }
 
-TEST(PortPrinterTest, ACommandThatStopsReadingIsABrokenPipeAndARetryStartsItAgain) {
-  auto p = For("|true");
+TEST(PortPrinterTest, ACommandThatStopsReadingIsABrokenPipeStartedAgainOnlyOnRetry) {
+  struct sigaction found {};
+  sigaction(SIGPIPE, nullptr, &found);
+  const std::string out = Scratch("again");
+  auto p = For("|sh -c 'head -c 10 >> \"$0\"' " + out);
   p->Begin();
   const std::string many(1 << 20, 'x');
   EXPECT_EQ(SendAll(*p, many), kPrinterNotAnswering);
   struct sigaction now {};
   sigaction(SIGPIPE, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_IGN);  // while printing
-  p->End();
+  // A byte after the fault is no job of its own; a retry starts one.
+  EXPECT_EQ(p->Send('z'), kPrinterNotAnswering);
+  p->Retry();
+  EXPECT_EQ(p->Send('z'), 0);
+  EXPECT_EQ(p->End(), 0);
   sigaction(SIGPIPE, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);  // given back afterwards
-
-  // After the fault the same byte goes to a new run of the command.
-  const std::string out = Scratch("again");
-  auto q = For("|tee " + out);
-  q->Begin();
-  EXPECT_EQ(SendAll(*q, "ab"), 0);
-  EXPECT_EQ(q->End(), 0);
-  EXPECT_EQ(ReadAll(out), "ab");
+  EXPECT_EQ(now.sa_handler, found.sa_handler);  // given back afterwards
+  EXPECT_EQ(ReadAll(out), "xxxxxxxxxxz");
   unlink(out.c_str());
 }
 

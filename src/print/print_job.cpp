@@ -1,0 +1,50 @@
+// Printing a category's print file: every line wrapped in the printer's
+// codes, a form feed at the end.
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "print/preview.h"
+#include "print/printer_output.h"
+#include "storage/file_slots.h"
+#include "storage/index_files.h"
+#include "tui/error_box.h"
+#include "tui/progress_box.h"
+
+namespace zav::print {
+
+namespace {
+
+using namespace zav::platform::literals;
+
+constexpr std::string_view kPrintingLine = " ║        Impression des résultats en cours...        ║ "_cp;
+static_assert(kPrintingLine.size() == 56);
+constexpr std::uint8_t kFormFeed = 12;
+
+// One printing from the file's start; false when the user gave a byte up.
+bool PrintOnce(int category) {
+  platform::CurrentPrinter().Begin();
+  // The category's own file, whatever name help or a save left behind.
+  storage::BindFile(storage::kPrintSlot, storage::PrintFileName(category));
+  if (!storage::OpenFile(storage::kPrintSlot) || !ResetPrinter()) return false;
+  bool sent = true, creditSeen = false;
+  while (sent && !storage::AtEnd(storage::kPrintSlot)) {
+    if (tui::ProgressBox::EscapeTyped()) break;
+    if (!storage::ReadItem(storage::kPrintSlot)) break;
+    sent = PrintFileLine(storage::LineBuffer(storage::kPrintSlot), creditSeen);
+  }
+  return PrintChar(kFormFeed) && sent;
+}
+
+}  // namespace
+
+void PrintFile(int category) {
+  tui::ProgressBox box(kPrintingLine, " Impression "_cp, 34, 1403);
+  for (;;) {
+    const bool sent = PrintOnce(category);
+    const std::uint8_t fault = platform::CurrentPrinter().End();
+    // A destination that fails only at its end (a command that exits with
+    // an error) lost the whole printing: trying again prints it again.
+    if (!sent || fault == 0 || !tui::ErrorBox(static_cast<std::uint16_t>(2000 + fault))) return;
+  }
+}
+
+}  // namespace zav::print
