@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "support/scratch_directory.h"
 #include "tui/input_loop.h"
 
 namespace zav::shell {
@@ -225,6 +226,7 @@ TEST_F(MainMenuTest, PrintingWarnsForAPlayedFinalOnly) {
   const Case cases[] = {
       {1, 1, 0, true}, {1, 1, 1, false}, {2, 2, 0, false}, {core::kFinished, 0, 0, false}, {core::kPools, 3, 0, false},
   };
+  zav::testing::ScratchDirectory scratch;  // no print file: its error box shows the printing goes on
   for (const Case& c : cases) {
     core::ResetCategoryTable();
     UseSlot(1, "JUNIORS", c.situation);
@@ -237,6 +239,9 @@ TEST_F(MainMenuTest, PrintingWarnsForAPlayedFinalOnly) {
         ExpectBarOn(11, Expected().running, "warning", true);
       });
       Script(std::vector<Input>{kNo});
+    } else {
+      script().Then([&] { EXPECT_NE(ScreenTextDump().find("Fichier CAT01.PRN : Erreur"), std::string::npos); });
+      Script(std::vector<Input>{Key('a', 0x1E)});
     }
     script().Then([&] {
       EXPECT_EQ(ScreenTextDump().find("Pas de statut"), std::string::npos) << int(c.situation);
