@@ -4,6 +4,7 @@
 
 #include "core/category_table.h"
 #include "core/next_round.h"
+#include "help/topics.h"
 #include "matches/next_round.h"
 #include "platform/text.h"
 #include "tui/bar_menu.h"
@@ -82,8 +83,8 @@ core::Situation NextRoundPicker(int category) {
                  .clickRight = kBarColumn + kBarWidth - 1,
                  .colours = {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15},
                  .keys = tui::kBarTab | tui::kBarCtrlHomeEnd,
-                 .helpTopic = 1442,
-                 .ctrlF4Topic = 1415,
+                 .helpTopic = help::topic::kNextRoundPicker,
+                 .ctrlF4Topic = help::topic::kNextRound,
                  .status = 481};
   menu.entries = kEntries;
   menu.draw = Draw;

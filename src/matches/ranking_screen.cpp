@@ -6,6 +6,7 @@
 #include "core/category_table.h"
 #include "core/ref_list.h"
 #include "core/results.h"
+#include "help/topics.h"
 #include "matches/list_lines.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
@@ -137,7 +138,8 @@ bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core
   for (const core::PlayerRefNode* n = list.head; n != nullptr; n = n->next) s.selected += n->mark != 0 ? 1 : 0;
   const bool selecting = target != kNoSelection;
   PickList pick;
-  pick.config = selecting ? WideListConfig(1502, 480, 480) : WideListConfig(1185, 440, 440);
+  pick.config = selecting ? WideListConfig(help::topic::kSelection, 480, 480)
+                          : WideListConfig(help::topic::kRanking, 440, 440);
   pick.on.first = [&list]() -> tui::PickItem { return list.head; };
   pick.on.last = [&list]() -> tui::PickItem { return list.tail; };
   pick.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };

@@ -6,6 +6,7 @@
 
 #include "core/category_table.h"
 #include "core/score.h"
+#include "help/topics.h"
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
@@ -21,7 +22,7 @@ using tui::FocusItem;
 using tui::ItemKind;
 using tui::WriteAt;
 
-constexpr int kHelpTopic = 1393;
+constexpr int kHelpTopic = help::topic::kResultDialog;
 constexpr int kFirstScoreBox = 470;
 constexpr int kMaxScore = 99;
 constexpr int kScoreCount = 2 * core::kSetsPerMatch;

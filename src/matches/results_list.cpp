@@ -5,6 +5,7 @@
 
 #include "core/category_table.h"
 #include "core/next_round.h"
+#include "help/topics.h"
 #include "matches/list_lines.h"
 #include "matches/result_dialog.h"
 #include "platform/text.h"
@@ -95,7 +96,7 @@ void ResultsList(int category) {
   if (count == 0) return;
 
   PickList list;
-  list.config = WideListConfig(1360, 470, 470);
+  list.config = WideListConfig(help::topic::kResultsList, 470, 470);
   list.on.first = [&c]() -> tui::PickItem { return c.firstMatch; };
   list.on.last = [&c]() -> tui::PickItem { return c.lastMatch; };
   list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->next; };
