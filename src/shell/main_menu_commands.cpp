@@ -1,6 +1,7 @@
 #include "shell/main_menu_commands.h"
 
 #include "core/category_table.h"
+#include "options/options_dialog.h"
 #include "print/preview.h"
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
@@ -52,7 +53,7 @@ void RestoreCommand() {
   for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
 }
 
-void OptionsCommand() { OptionsDialog(); }
+void OptionsCommand() { options::OptionsDialog(); }
 
 bool QuitCommand() {
   if (tui::MessageBox(1001)) ManualSave();
@@ -61,6 +62,5 @@ bool QuitCommand() {
 
 void ManualSave() {}
 void RestoreSituation() {}
-void OptionsDialog() {}
 
 }  // namespace zav::shell

@@ -20,6 +20,5 @@ bool QuitCommand();
 // not have yet; each does nothing until its screen or file code exists.
 void ManualSave();                   // the save of the whole situation
 void RestoreSituation();             // the restore from the save files
-void OptionsDialog();
 
 }  // namespace zav::shell
