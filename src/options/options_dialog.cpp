@@ -67,7 +67,10 @@ void Redraw(tui::FocusDialog& d, int first, int last) {
   for (int item = first; item <= last; ++item) tui::DrawItemValue(d, item);
 }
 
-void SwitchMouse(tui::FocusDialog& d, int) { State(d).working.mouseWanted = !State(d).working.mouseWanted; }
+void SwitchMouse(tui::FocusDialog& d, int item) {
+  State(d).working.mouseWanted = !State(d).working.mouseWanted;
+  tui::DrawItemValue(d, item);
+}
 
 // A delay as its field edits it: empty when off.
 std::string DelayField(std::uint8_t minutes) { return minutes == 0 ? "" : std::to_string(minutes); }
@@ -87,7 +90,10 @@ void ChoosePrinter(tui::FocusDialog& d, int item) {
   Redraw(d, kFirstPrinter, kLastCode);
 }
 
-void SwitchSave(tui::FocusDialog& d, int) { State(d).working.saveOptions = !State(d).working.saveOptions; }
+void SwitchSave(tui::FocusDialog& d, int item) {
+  State(d).working.saveOptions = !State(d).working.saveOptions;
+  tui::DrawItemValue(d, item);
+}
 
 std::uint8_t& DelayOf(tui::FocusDialog& d, int item) {
   return item == kAutosaveDelay ? State(d).working.autosaveDelay : State(d).working.screenSaverDelay;

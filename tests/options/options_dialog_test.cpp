@@ -227,10 +227,15 @@ TEST_F(OptionsDialogTest, TheMouseSwitchedOffAndOnKeepsTheScreenContract) {
   const std::string before = testing::FullDump();
   const int hidden = platform::MouseDriver.hideCount;
   bool shownWhileWaiting = false;
+  std::string box;
   Script(std::vector{kSpace, kPgDn});
-  script().Then([&] { shownWhileWaiting = tui::MouseShowing(); });
+  script().Then([&] {
+    shownWhileWaiting = tui::MouseShowing();
+    box = Text(5, 3, 3);
+  });
   Run({kEnter});
   EXPECT_TRUE(shownWhileWaiting);
+  EXPECT_EQ(box, "<√>");
   EXPECT_FALSE(Settings.mouseWanted);
   EXPECT_FALSE(tui::MouseInfo.inUse);
   EXPECT_EQ(testing::FullDump(), before);

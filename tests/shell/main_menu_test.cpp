@@ -74,7 +74,7 @@ TEST_F(MainMenuTest, MonochromeScheme) {
 }
 
 // What the last input of a case opens: a command that waits for input.
-enum Opens { kNothing, kChooser, kBox };
+enum Opens { kNothing, kChooser, kBox, kDialog };
 
 struct KeyCase {
   const char* what;
@@ -87,6 +87,7 @@ struct KeyCase {
 // restore question and both quit questions by "Non".
 std::vector<Input> Closing(Opens opens, int entry) {
   if (opens == kChooser) return {kEscape};
+  if (opens == kDialog) return {kEscape, kEnter};  // to Annuler, then Annuler
   if (entry == 15) return {kNo, kNo};
   return {kNo};
 }
@@ -113,7 +114,7 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
       {"I", {Key('I', 0x17)}, kChooser, 11},
       {"s", {Key('s', 0x1F)}, kNothing, 12},
       {"R", {Key('R', 0x13)}, kBox, 13},
-      {"o", {Key('o', 0x18)}, kNothing, 14},
+      {"o", {Key('o', 0x18)}, kDialog, 14},
       {"Q", {Key('Q', 0x10)}, kBox, 15},
       {"Alt-C", {Extended(scan::kDown), Extended(0x2E)}, kChooser, 7},
       {"Alt-D", {Extended(0x20)}, kChooser, 8},
@@ -122,7 +123,7 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
       {"Alt-I", {Extended(0x17)}, kChooser, 11},
       {"Alt-S", {Extended(0x1F)}, kNothing, 12},
       {"Alt-R", {Extended(0x13)}, kBox, 13},
-      {"Alt-O", {Extended(0x18)}, kNothing, 14},
+      {"Alt-O", {Extended(0x18)}, kDialog, 14},
       {"Alt-Q", {Extended(0x10)}, kBox, 15},
       {"Enter", {Extended(scan::kDown), Extended(scan::kDown), kEnter}, kChooser, 9},
       {"other letter", {Key('x', 0x2D)}, kNothing, 7},
@@ -143,7 +144,11 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
     Script(c.inputs);
     if (c.opens != kNothing) {
       script().Then([&] {
-        ExpectBarOn(c.entry, Expected().running, c.what, c.opens == kBox);
+        // The options dialog covers the whole menu.
+        if (c.opens == kDialog)
+          EXPECT_EQ(Text(35, 1, 9), " Options ") << c.what;
+        else
+          ExpectBarOn(c.entry, Expected().running, c.what, c.opens == kBox);
         EXPECT_TRUE(platform::MouseDriverShowing()) << c.what;  // the command waits with it
       });
       Script(Closing(c.opens, c.entry));

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The options dialog and ZAV.INI: with no file, both delays set to 1 minute
+# and a user-defined printer with its six codes; the file written at the end
+# holds exactly those options; the next run shows them; with saving
+# unticked, the file is left as it was.
+source "$(dirname "$0")/lib/tmux.bash"
+
+# press KEYS...: sends the keys and waits for the screen to change, which
+# it does only once the program waits for its next key.
+press() {
+  local before
+  before=$(screen_ansi)
+  keys "$@"
+  changed() { [ "$(screen_ansi)" != "$before" ]; }
+  wait_until "no change after: $*" changed
+}
+# type_in TEXT SHOWN: types TEXT into the field being edited, until SHOWN.
+type_in() {
+  keys -l "$1"
+  wait_for "$2"
+}
+
+open_options() {
+  keys o
+  wait_for "OPTIONS DU PROGRAMME"
+  wait_for "Pressez ENTER ou BARRE D'ESPACEMENT"
+}
+
+expected=$'Version=1.20\r\nMouseDriver=ON\r\nAutoSaveDelay=01\r\nScreenSaveDelay=01\r\nPrinter=USERDEFINED\r\n'
+expected+=$'CompressedOn=27 15 \r\nCompressedOff=18 \r\nBoldOn=27 69 \r\nBoldOff=27 70 \r\n'
+expected+=$'UnderlineOn=27 45 1 \r\nUnderlineOff=27 45 0 \r\nSaveOptions=ON\r\n'
+
+start_shell 80 25
+open_main_menu
+open_options
+press Tab                      # the automatic save's box
+press Tab                      # its delay
+type_in 1 "toutes les <1 > minutes"
+press Enter                    # the screen saver's box
+press Tab                      # its delay
+type_in 1 "après <1 > minutes"
+press Enter                    # HP DeskJet
+press Tab
+press Tab
+press Tab
+press Tab                      # Autre
+press Space
+wait_for "Codes DECIMAUX"
+codes=("27 15" "18" "27 69" "27 70" "27 45 1" "27 45 0")
+shown=("Oui : <27 15" "Non : <18" "gras Oui : <27 69" "Non : <27 70" "Soulignement Oui : <27 45 1" "Non : <27 45 0")
+for i in 0 1 2 3 4 5; do
+  type_in "${codes[$i]}" "${shown[$i]}"
+  press Enter
+done
+press Tab                      # OK
+wait_for "Enregistrer les options et retourner au menu principal"
+keys Enter
+wait_gone "OPTIONS DU PROGRAMME"
+quit_zav
+wait_for "EXIT=0"
+cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.INI" ||
+  fail "ZAV.INI is not as expected: $(od -c "$E2E_DIR/ZAV.INI" 2>&1 | head -20)"
+[ -e "$E2E_DIR/ZAV.I~I" ] && fail "a backup made of no earlier file"
+
+# The next run reads them back; saving unticked leaves the file alone.
+type_line "clear"
+open_main_menu
+open_options
+for text in "<√> Sauvetage automatique sur disque toutes les < 1> minutes" \
+  "<√> Mettre l'écran en veilleuse après < 1> minutes" "<√> Autre (voir codes ci-dessous)" \
+  "Caractères compressés Oui : <27 15 " "Non : <27 45 0 " "<√> Enregistrer les options"; do
+  wait_until "the dialog does not show: $text" screen_has "$text"
+done
+keys Up
+wait_for "Retourner au menu principal sans enregistrer"
+keys Up
+wait_for "Enregistrer les options et retourner au menu principal"
+keys Up
+wait_for "Pressez ENTER ou BARRE D'ESPACEMENT"
+keys Space                     # saving unticked; the focus on OK
+wait_for "<.> Enregistrer les options"
+wait_for "Enregistrer les options et retourner au menu principal"
+keys Enter
+wait_gone "OPTIONS DU PROGRAMME"
+quit_zav
+wait_for "EXIT=0"
+cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.INI" || fail "ZAV.INI changed with saving unticked"
+[ -e "$E2E_DIR/ZAV.I~I" ] && fail "a backup made with saving unticked"
+echo "options: ok"
