@@ -2,8 +2,9 @@
 # The help in the real terminal: F1 on the main menu opens the manual at its
 # topic, the table of contents jumps to the last section, Escape gives the
 # menu back exactly; F1 in the player dialog, the results list and the
-# result dialog opens their own pages; a changed ZAV.HLP is indexed again;
-# an installed ZAV started from another folder still has its help.
+# result dialog opens their own pages; Ctrl-F4 shows the debug box; a
+# changed ZAV.HLP is indexed again; an installed ZAV started from another
+# folder still has its help.
 source "$(dirname "$0")/lib/tmux.bash"
 
 help_file="$(dirname "$ZAV_BIN")/ZAV.HLP"
@@ -33,6 +34,16 @@ wait_help "INFORMATIONS TECHNIQUES ► Contacts avec l'auteur"
 keys Escape
 wait_gone "AIDE"
 wait_until "the main menu did not come back exactly" test "$(screen_text)" = "$menu"
+
+# Ctrl-F4: the debug box names the help file, the last one used; "o"
+# closes it.
+keys C-F4
+wait_for "Débogage"
+wait_for "Nom de fichier courant : ZAV.HLP"
+wait_match "Espace libre sur le disque \(Kb\) : [0-9]+"
+keys o
+wait_gone "Débogage"
+wait_until "the main menu did not come back after the debug box" test "$(screen_text)" = "$menu"
 
 # A help file changed while the program runs is indexed again at the next F1.
 touch -d "2020-02-02 10:00:00" "$E2E_DIR/ZAV.HLP"
