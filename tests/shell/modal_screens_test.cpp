@@ -10,8 +10,12 @@
 
 #include "core/allocation.h"
 #include "core/category_table.h"
+#include "core/match_list.h"
 #include "core/player_list.h"
 #include "matches/match_list_creation.h"
+#include "matches/next_round.h"
+#include "matches/ranking_screen.h"
+#include "matches/results_list.h"
 #include "platform/mouse_driver.h"
 #include "players/player_dialog.h"
 #include "players/pool_division.h"
@@ -90,6 +94,22 @@ class ModalScreensTest : public testing::ScreenTest {
     core::AppendPlayer(c, p);
     ++c.registeredCount;
     ++c.inRunningCount;
+  }
+
+  // Category 1's only match, DUPONT - MARTIN, played or not.
+  static void OneMatch(bool played) {
+    core::CategoryRecord& c = core::Category(1);
+    core::FreeMatches(c);
+    auto* m = core::NewRecord<core::MatchRecord>();
+    m->player1 = c.firstPlayer;
+    m->player2 = c.lastPlayer;
+    if (played) {
+      m->setScores[0] = {21, 5};
+      m->setScores[1] = {21, 5};
+    }
+    core::AppendMatch(c, m);
+    c.matchCount = 1;
+    c.unplayedCount = played ? 0 : 1;
   }
 
   // A screen whose every cell differs from its neighbours, and a caller's
@@ -205,6 +225,27 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
          matches::CreateMatchList(1);
        },
        {1339}},
+      // The results list, its result dialog opened on the match, its
+      // editor at once, left by Escape to Annuler.
+      {"results list",
+       {Waiting(kF1), Waiting(kEnter), InField(kF1), InField(kEscape), Waiting(kF1), Waiting(kEnter),
+        Waiting(kEscape)},
+       [] {
+         OneMatch(false);
+         matches::ResultsList(1);
+       },
+       {1360, 1393, 1393}},
+      {"ranking", {Waiting(kF1), Waiting(kEscape)}, [] { matches::ShowRanking(1); }, {1185}},
+      // The next round's picker (its Ctrl-F4 is a help topic), the final
+      // chosen, its selection abandoned.
+      {"next round",
+       {Waiting(kF1), Waiting(kCtrlF4), Waiting(Extended(tui::scan::kEnd)), Waiting(Extended(tui::scan::kUp)),
+        Waiting(kEnter), Waiting(kF1), Waiting(kEscape), Waiting(kYes)},
+       [] {
+         OneMatch(true);
+         matches::PassToNextRound(1);
+       },
+       {1442, 1415, 1502}},
   };
   for (const ModalCase& c : cases) Check(c);
 }
