@@ -5,6 +5,7 @@
 
 #include "core/category_table.h"
 #include "core/match_creation.h"
+#include "matches/short_name.h"
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
@@ -67,8 +68,8 @@ void DrawRightWindow() {
 void DrawMatchLine(const core::MatchRecord& m) {
   SetColours(screen.colours.rightBackground, screen.colours.rightForeground);
   WriteAt(kPlayer1Column, screen.matchLine, kEmptyMatchLine);
-  WriteAt(kPlayer1Column, screen.matchLine, ShortName(*m.player1));
-  if (m.player2 != nullptr) WriteAt(kPlayer2Column, screen.matchLine, ShortName(*m.player2));
+  WriteAt(kPlayer1Column, screen.matchLine, ShortName(m.player1));
+  if (m.player2 != nullptr) WriteAt(kPlayer2Column, screen.matchLine, ShortName(m.player2));
 }
 
 // The next line of the match window; once it is full, the matches move up
@@ -122,16 +123,6 @@ void ShowRoundPlayersBox(core::Situation situation) {
     ++box;
   }
   tui::MessageBox(box);
-}
-
-std::string ShortName(const core::PlayerRecord& player) {
-  std::string name(player.lastName.view());
-  if (player.lastName.length <= 12 && !player.firstName.empty()) {
-    name += ' ';
-    name += player.firstName.chars[0];
-    name += '.';
-  }
-  return name;
 }
 
 std::uint16_t PairingScreen(int category) {

@@ -2,7 +2,6 @@
 // the left, the matches formed so far on the right.
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "core/records.h"
 
@@ -10,10 +9,6 @@ namespace zav::matches {
 
 // Shows the OK box that tells how many players the round takes.
 void ShowRoundPlayersBox(core::Situation situation);
-
-// How a match line names a player: the last name, and, when it has at most
-// 12 characters and a first name exists, a blank, its initial and a point.
-std::string ShortName(const core::PlayerRecord& player);
 
 // Pairs the players in the running of the category, two by two, each pair
 // a new match appended as soon as it is complete. Returns the number of

@@ -97,9 +97,7 @@ void Toggle(Selection& s, PickList& list) {
     node->mark = 1;
     ++s.selected;
   }
-  tui::SetColours(s.colours.lineBackground, s.colours.lineForeground);
-  DrawLine(s, list.currentRow, node);
-  tui::SelectPickRow(list, list.currentRow);  // the bar back over the new text
+  tui::RedrawPickLine(list, list.currentRow);
   WriteSelected(s);
 }
 

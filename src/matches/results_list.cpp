@@ -8,6 +8,7 @@
 #include "help/topics.h"
 #include "matches/list_lines.h"
 #include "matches/result_dialog.h"
+#include "matches/short_name.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/pick_list.h"
@@ -22,23 +23,10 @@ using tui::WriteAt;
 
 constexpr int kPlayer1Column = 3, kPlayer2Column = 21, kPoolColumn = 39;
 constexpr int kFirstSetColumn = 47, kSetStep = 6;
-constexpr std::size_t kLongestNameWithInitial = 12;
 
 core::MatchRecord* AsMatch(tui::PickItem item) {
   // The matches are the category's; the list changes their scores.
   return const_cast<core::MatchRecord*>(static_cast<const core::MatchRecord*>(item));
-}
-
-// The last name, and the first name's initial when both fit.
-std::string ShortName(const core::PlayerRecord* p) {
-  if (p == nullptr) return {};
-  std::string name(p->lastName.view());
-  if (p->lastName.length <= kLongestNameWithInitial && !p->firstName.empty()) {
-    name += ' ';
-    name += p->firstName.view()[0];
-    name += '.';
-  }
-  return name;
 }
 
 void DrawLine(int row, const core::MatchRecord* m) {
@@ -79,9 +67,7 @@ void Encode(int category, PickList& list) {
   if (match == nullptr) return;
   const bool unplayed = !core::HasResult(*match);
   if (!ResultDialog(category, *match)) return;
-  tui::SetColours(list.config.colours.lineBackground, list.config.colours.lineForeground);
-  DrawLine(list.currentRow, match);
-  tui::SelectPickRow(list, list.currentRow);  // the bar back over the new line
+  tui::RedrawPickLine(list, list.currentRow);
   if (unplayed) core::CountFirstResult(core::Category(category));
 }
 

@@ -172,6 +172,12 @@ void RedrawPickLines(PickList& list) {
   for (int k = 1; k <= V(list); ++k) DrawLine(list, k);
 }
 
+void RedrawPickLine(PickList& list, int row) {
+  if (row < list.config.topRow || row > BottomRow(list)) return;
+  DrawLine(list, row - list.config.topRow + 1);
+  if (row == list.currentRow) PaintBar(list, true);
+}
+
 void PickHome(PickList& list) {
   if (!HasPrevious(list)) return;
   Move(list, [](PickList& l) {

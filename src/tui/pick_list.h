@@ -99,5 +99,8 @@ void PickPageDown(PickList& list);
 void SelectPickRow(PickList& list, int row);
 void ReloadPickList(PickList& list);
 void RedrawPickLines(PickList& list);
+// Draws the line on `row` again after its item changed, the bar kept on it
+// when it is the current row.
+void RedrawPickLine(PickList& list, int row);
 
 }  // namespace zav::tui

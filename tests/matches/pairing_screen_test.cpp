@@ -7,6 +7,7 @@
 
 #include "core/match_creation.h"
 #include "matches/match_list_creation.h"
+#include "matches/short_name.h"
 #include "platform/mouse_driver.h"
 #include "players/player_fixture.h"
 #include "tui/screen_layer.h"
@@ -65,11 +66,12 @@ TEST_F(MatchCreationScreenTest, ShortNames) {
       {"OLLIVIER-DE-LAR", "Eve", "OLLIVIER-DE-LAR"},
       {"SANSPRENOM", "", "SANSPRENOM"},
   };
+  EXPECT_EQ(ShortName(nullptr), "");
   for (const Case& k : cases) {
     core::PlayerRecord p;
     p.lastName.assign(k.last);
     p.firstName.assign(k.first);
-    EXPECT_EQ(ShortName(p), k.shown);
+    EXPECT_EQ(ShortName(&p), k.shown);
   }
 }
 

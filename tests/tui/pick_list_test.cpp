@@ -389,6 +389,28 @@ TEST_F(PickListTest, SelectingARowMovesOnlyTheBar) {
   ExpectScreenMatchesState();
 }
 
+// An item changed in place: only its line is drawn again, the bar kept
+// on it when it is the current one.
+TEST_F(PickListTest, OneLineRedrawnKeepsTheBar) {
+  Open(21, 30);
+  Press("Down*3");
+  for (int row : {5, 9}) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    drawn_.clear();
+    numbers_[row - 2] = 77;
+    RedrawPickLine(list_, row);
+    EXPECT_EQ(drawn_, std::vector<int>{row});
+    EXPECT_EQ(Text(43, row, 4), "#77 ");
+    EXPECT_EQ(Attr(list_.config.barColumn, row), row == 5 ? kBarAttr : kLineAttr);
+    EXPECT_EQ(Attr(list_.config.barColumn + list_.config.barWidth - 1, row), row == 5 ? kBarAttr : kLineAttr);
+  }
+  drawn_.clear();
+  RedrawPickLine(list_, 1);  // off the list
+  RedrawPickLine(list_, 23);
+  EXPECT_TRUE(drawn_.empty());
+  EXPECT_EQ(list_.currentRow, 5);
+}
+
 TEST_F(PickListTest, ReloadGoesBackToTheTopAndClosesOnAnEmptySequence) {
   Open(21, 45);
   Press("PgDn Down*4");
