@@ -9,6 +9,8 @@
 #include "matches/match_list_creation.h"
 #include "matches/short_name.h"
 #include "platform/mouse_driver.h"
+#include "tui/settings.h"
+#include "tui/timers.h"
 #include "players/player_fixture.h"
 #include "tui/screen_layer.h"
 
@@ -168,6 +170,54 @@ TEST_F(MatchCreationScreenTest, NoMemoryForAMatchFreesThemAll) {
   Enter();
   EXPECT_EQ(PairingScreen(5), 0);
   core::SetAllocationBudget(-1);
+  EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{core::kOutOfMemory});
+  EXPECT_TRUE(Pairs(c).empty());
+}
+
+// What an automatic save found in the category each time it ran.
+std::vector<std::string> savedCounters;
+void RecordCounters() {
+  const core::CategoryRecord& c = core::Category(5);
+  int inList = 0;
+  for (const core::MatchRecord* m = c.firstMatch; m != nullptr; m = m->next) ++inList;
+  savedCounters.push_back(std::to_string(inList) + "/" + std::to_string(c.matchCount) + "/" +
+                          std::to_string(c.unplayedCount));
+  tui::AutosaveDone();
+}
+
+// An automatic save may run between any two choices: the counters it saves
+// always describe the list, a pending match being in neither.
+TEST_F(MatchCreationScreenTest, AnAutomaticSaveFindsTheCountersEqualToTheList) {
+  savedCounters.clear();
+  tui::Settings.autosaveDelay = 1;
+  tui::Settings.screenSaverDelay = 0;
+  tui::PrepareTimers();
+  tui::SetAutosaveRoutine(RecordCounters);
+  Round(2, 4);
+  const std::int64_t minute = 18 * 60;
+  Enter();
+  script().Pass(minute);
+  Enter();
+  script().Pass(minute);
+  Enter();
+  script().Pass(minute);
+  Esc();
+  script().Pass(minute);
+  script().Key('o', 0x18);
+  EXPECT_EQ(PairingScreen(5), 0);
+  tui::SetAutosaveRoutine(nullptr);
+  tui::ResetTimers();
+  EXPECT_EQ(savedCounters, (std::vector<std::string>{"0/0/0", "1/1/1", "1/1/1"}));
+}
+
+TEST_F(MatchCreationScreenTest, NoMemoryForThePlayersToPair) {
+  core::CategoryRecord& c = Round(2, 4);
+  AddMatch(c, c.firstPlayer, c.lastPlayer, true);
+  script().Key('o', 0x18);  // yes to recreating
+  core::SetAllocationBudget(2);
+  EXPECT_FALSE(CreateMatchList(5));
+  core::SetAllocationBudget(-1);
+  EXPECT_TRUE(script().ScriptEmpty());
   EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{core::kOutOfMemory});
   EXPECT_TRUE(Pairs(c).empty());
 }
