@@ -7,6 +7,7 @@
 #include "shell/category_dialog.h"
 #include "shell/category_list.h"
 #include "shell/management_menu.h"
+#include "storage/save_all.h"
 #include "tui/message_box.h"
 
 namespace zav::shell {
@@ -60,7 +61,7 @@ bool QuitCommand() {
   return tui::MessageBox(1000);
 }
 
-void ManualSave() {}
-void RestoreSituation() {}
+void ManualSave() { storage::SaveAll(false); }
+void RestoreSituation() { storage::RestoreAll(); }
 
 }  // namespace zav::shell

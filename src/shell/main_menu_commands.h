@@ -16,8 +16,6 @@ void OptionsCommand();
 // True when the user confirms leaving the program.
 bool QuitCommand();
 
-// Stand-ins for the operations the commands lead to that the program does
-// not have yet; each does nothing until its screen or file code exists.
 void ManualSave();                   // the save of the whole situation
 void RestoreSituation();             // the restore from the save files
 

@@ -10,6 +10,7 @@
 #include "shell/splash.h"
 #include "storage/file_slots.h"
 #include "storage/options_file.h"
+#include "storage/save_all.h"
 #include "tui/colour_scheme.h"
 #include "tui/cursor_shape.h"
 #include "tui/detection.h"
@@ -81,6 +82,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
   core::SetErrorReporter(ReportToErrorBox);
   tui::SetHelpHooks(help::RunHelp, help::RunDebugBox);
   core::ResetCategoryTable();
+  storage::PrepareSaving();
 
   RunSplash(PrepareServices);
   LoadKeyHintGlyphs(primary);

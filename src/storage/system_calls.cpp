@@ -19,6 +19,7 @@ bool gInterruptNext = false;
 // True when this operation is made to fail; errno is then set.
 bool Injected() {
   ++gCount;
+  if (gPlan.observe) gPlan.observe(gCount);
   if (gPlan.killAt != 0 && gCount == gPlan.killAt) raise(SIGKILL);
   if (gPlan.interruptEveryOther) {
     gInterruptNext = !gInterruptNext;

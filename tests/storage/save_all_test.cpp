@@ -1,0 +1,240 @@
+#include "storage/save_all.h"
+
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/category_table.h"
+#include "platform/mouse_driver.h"
+#include "platform/text.h"
+#include "shell/category_dialog.h"
+#include "storage/directory.h"
+#include "storage/save_files.h"
+#include "storage_fixture.h"
+#include "tournament_builder.h"
+#include "tui/drawing.h"
+#include "tui/input_loop.h"
+#include "tui/mouse.h"
+#include "tui/screen_layer.h"
+#include "tui/settings.h"
+#include "tui/timers.h"
+
+namespace zav::storage {
+namespace {
+
+using namespace platform::literals;
+using testing::AddCategory;
+using testing::AddPlayer;
+using testing::kGiveUp;
+using testing::StorageTest;
+using zav::testing::Click;
+using zav::testing::Extended;
+using zav::testing::FullDump;
+using zav::testing::Input;
+using zav::testing::kEnter;
+using zav::testing::kEscape;
+using zav::testing::Key;
+
+class SaveAllTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    PaintCaller();
+  }
+  // A screen under the box, and a caller's window, colours and cursor.
+  void PaintCaller() {
+    for (int row = 0; row < 25; ++row) {
+      tui::SetColours(static_cast<std::uint8_t>(row % 8), 7);
+      tui::GoTo(0, row);
+      tui::WriteText(std::string(80, static_cast<char>('a' + row)));
+    }
+    tui::SetWindow(2, 2, 60, 20);
+    tui::SetBackground(1);
+    tui::SetForeground(14);
+    tui::GoTo(3, 4);
+    before_ = FullDump();
+    beforeState_ = tui::ScreenState;
+    hideCount_ = platform::MouseDriver.hideCount;
+  }
+  void ExpectScreenBack(const std::string& what) {
+    EXPECT_EQ(FullDump(), before_) << what;
+    EXPECT_EQ(tui::ScreenState.windowLeft, beforeState_.windowLeft) << what;
+    EXPECT_EQ(tui::ScreenState.cursorColumn, beforeState_.cursorColumn) << what;
+    EXPECT_EQ(tui::ScreenState.background, beforeState_.background) << what;
+    EXPECT_EQ(tui::ScreenState.foreground, beforeState_.foreground) << what;
+    EXPECT_EQ(platform::MouseDriver.hideCount, hideCount_) << what;
+  }
+  // Runs `check` when the box waits, then answers with `inputs`.
+  void AtWait(std::function<void()> check, std::vector<Input> inputs) {
+    script().Then(std::move(check));
+    Script(inputs);
+  }
+  std::string Marks(int column) {
+    return Text(column, 10, 1) + Text(column, 11, 1) + Text(column, 12, 1);
+  }
+  std::string before_;
+  tui::ScreenStateRecord beforeState_;
+  int hideCount_ = 0;
+};
+
+TEST_F(SaveAllTest, ManualSaveBoxAsDrawnAndItsOkWait) {
+  for (bool colours : {true, false}) {
+    UseScheme(colours);
+    PaintCaller();
+    AddCategory(1, "Cadets", 255);
+    bool shownWhileWaiting = false;
+    AtWait([&] {
+      zav::testing::ExpectGolden(colours ? "save_box_colour.txt" : "save_box_mono.txt", FullDump());
+      shownWhileWaiting = tui::MouseShowing();
+    }, {kEnter});
+    EXPECT_TRUE(SaveAll(false));
+    EXPECT_TRUE(shownWhileWaiting);
+    ExpectScreenBack(colours ? "colour" : "mono");
+    EXPECT_EQ(ReadBytes("CATEGORI.ZAV").substr(0, 7), "\x06" "Cadets");
+  }
+}
+
+TEST_F(SaveAllTest, OnlyTheOkKeysAndClicksEndTheWait) {
+  struct Case {
+    const char* what;
+    std::vector<Input> inputs;  // the last one ends the wait
+  };
+  const std::vector<Case> cases = {
+      {"Enter", {kEnter}},
+      {"O", {Key('O', 0x18)}},
+      {"o", {Key('o', 0x18)}},
+      {"Alt-O", {Extended(24)}},
+      {"a click on the first cell of the button", {Click(34, 13)}},
+      {"a click on its last cell", {Click(45, 13)}},
+      {"Escape, other keys and clicks beside the button do nothing",
+       {kEscape, Key('x', 0x2D), Extended(0x52), Click(33, 13), Click(46, 13), Click(40, 12), kEnter}},
+  };
+  for (const Case& c : cases) {
+    Script(c.inputs);
+    SaveAll(false);
+    EXPECT_TRUE(script().ScriptEmpty()) << c.what;
+    ExpectScreenBack(c.what);
+  }
+}
+
+TEST_F(SaveAllTest, AStepGivenUpStopsTheSaveAndStillWaitsForOk) {
+  AddCategory(1, "Cadets", 255);
+  ASSERT_TRUE(SaveFiles());
+  const std::string old = ReadBytes("JOUEURS.ZAV");
+  AddPlayer(1, {"NOUVEAU", "Joueur", "", ""});
+  // The players' temporary file cannot be created.
+  std::filesystem::create_directory(kSaveTempNames[1]);
+  std::string marks, status;
+  Script(std::vector{kGiveUp});
+  AtWait([&] {
+    marks = Marks(12);
+    status = Text(0, 24, 60);
+  }, {kEnter});
+  EXPECT_FALSE(SaveAll(false));
+  EXPECT_EQ(marks, "√►.");
+  EXPECT_EQ(status.substr(0, 30), " Pressez ENTER ou cliquez sur ");
+  EXPECT_EQ(ReadBytes("JOUEURS.ZAV"), old);
+  ExpectScreenBack("after a failed save");
+}
+
+TEST_F(SaveAllTest, RestoreBoxAndAFailedRestoreKeepsTheTournament) {
+  AddCategory(4, "Dames", 8);
+  AddPlayer(4, {"A", "B", "", ""});
+  Script(std::vector{kEnter});
+  ASSERT_TRUE(SaveAll(false));
+  core::ResetCategoryTable();
+  AddCategory(2, "Autre", 16);
+  AtWait([&] { zav::testing::ExpectGolden("restore_box_colour.txt", FullDump()); }, {kEnter});
+  EXPECT_TRUE(RestoreAll());
+  EXPECT_EQ(core::Category(4).name.view(), "Dames");
+  EXPECT_FALSE(core::InUse(core::Category(2)));
+  ExpectScreenBack("after a restore");
+
+  RemoveFile("MATCHES.ZAV");
+  core::Category(4).name.assign("Changée"_cp);
+  std::string marks;
+  Script(std::vector{kGiveUp});
+  AtWait([&] { marks = Marks(11); }, {kEnter});
+  EXPECT_FALSE(RestoreAll());
+  EXPECT_EQ(marks, "√√►");
+  EXPECT_EQ(core::Category(4).name.view(), "Changée"_cp);
+  EXPECT_EQ(core::Category(4).registeredCount, 1);
+}
+
+class AutosaveTest : public SaveAllTest {
+ protected:
+  void SetUp() override {
+    SaveAllTest::SetUp();
+    tui::Settings.autosaveDelay = 1;
+    tui::Settings.screenSaverDelay = 0;
+    tui::PrepareTimers();
+    PrepareSaving();
+  }
+  void TearDown() override {
+    tui::Settings = tui::SettingsRecord{};
+    SaveAllTest::TearDown();
+  }
+  static constexpr int kMinute = 18 * 60;
+};
+
+TEST_F(AutosaveTest, RunsOnlyForAChangedTournamentAndLeavesADialogAsItWas) {
+  // Nothing changed since start-up: yesterday's files stay.
+  WriteBytes("CATEGORI.ZAV", "yesterday");
+  script().Pass(kMinute);
+  script().Key(27, 1);
+  tui::NextEvent(tui::kPollAll);
+  EXPECT_EQ(ReadBytes("CATEGORI.ZAV"), "yesterday");
+  EXPECT_EQ(tui::TimerState.autosaveCounter, 0);
+  EXPECT_FALSE(tui::TimerState.autosaveDue);
+
+  // A category changed, then the save falls due while a name is typed in a dialog.
+  AddCategory(1, "Cadets", 255);
+  std::string inDialog, afterSave, boxTitle;
+  script().Text("JUN").Then([&] { inDialog = FullDump(); }).Pass(kMinute).Then([&] {
+    afterSave = FullDump();
+  });
+  script().Text("IORS");
+  script().Key(13, 0x1C).Key(13, 0x1C).Key(13, 0x1C).Key(13, 0x1C);  // the name, ELIMINATOIRES, OK
+  ASSERT_TRUE(shell::CreateCategory(2));
+  EXPECT_EQ(afterSave, inDialog);
+  EXPECT_EQ(core::Category(2).name.view(), "JUNIORS");
+  const std::string saved = ReadBytes("CATEGORI.ZAV");
+  ASSERT_EQ(saved.size(), 640u);
+  EXPECT_EQ(saved.substr(0, 7), "\x06" "Cadets");
+  EXPECT_EQ(saved[32 + 21], 0) << "the dialog's unsaved category is not in the file";
+  EXPECT_FALSE(TournamentChanged() == false);
+}
+
+TEST_F(AutosaveTest, ItsBoxHasItsOwnTitleAndNoWait) {
+  AddCategory(1, "Cadets", 255);
+  // What the screen shows while the players' file is written.
+  std::string box, status;
+  FaultPlan plan;
+  plan.observe = [&](long) {
+    if (Text(12, 11, 1) == "►" && box.empty()) {
+      for (int row = 9; row <= 15; ++row) box += Text(0, row, 80) + "\n";
+      status = Text(0, 24, 80);
+    }
+  };
+  SetFaultPlan(plan);
+  script().Pass(kMinute).Key(27, 1);
+  tui::NextEvent(tui::kPollAll);
+  ResetFaults();
+  EXPECT_EQ(box,
+            "jjjjjjjjj ╔════════════ Sauvetage automatique sur disque ════════════╗ jjjjjjjjj\n"
+            "kkkkkkkkk ║ √ Sauvetage des catégories dans le fichier CATEGORI.ZAV  ║ kkkkkkkkk\n"
+            "lllllllll ║ ► Sauvetage des joueurs dans le fichier JOUEURS.ZAV      ║ lllllllll\n"
+            "mmmmmmmmm ║ . Sauvetage des matches dans le fichier MATCHES.ZAV      ║ mmmmmmmmm\n"
+            "nnnnnnnnn ║                      <    (O)k    >                      ║ nnnnnnnnn\n"
+            "ooooooooo ╚══════════════════════════════════════════════════════════╝ ooooooooo\n"
+            "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n");
+  EXPECT_EQ(status, std::string(80, 'y')) << "no status line of its own";
+  EXPECT_EQ(ReadBytes("CATEGORI.ZAV").substr(0, 7), "\x06" "Cadets");
+  EXPECT_TRUE(script().ScriptEmpty());
+  EXPECT_EQ(tui::TimerState.autosaveCounter, 0);
+  ExpectScreenBack("after the automatic save");
+}
+
+}  // namespace
+}  // namespace zav::storage
