@@ -44,7 +44,7 @@ struct FaultPlan {
   std::size_t maxTransfer = 0;  // reads and writes move at most this many bytes; 0: all
   bool interruptEveryOther = false;  // every other call fails with EINTR first
   long killAt = 0;            // the process is killed (SIGKILL) instead of doing this operation
-  std::function<void(long)> observe;  // called with each operation's number before it is done
+  std::function<void(long)> observe = nullptr;  // called with each operation's number before it is done
 };
 
 // Installs the plan and restarts the operation count.

@@ -38,13 +38,14 @@ class MainMenuTest : public MenuTest {
 
   // The bar lies on `entry` alone, over columns 3 to 35; `look` is its
   // attribute there. A message box covers rows 9 to 14 from column 13.
-  void ExpectBarOn(int entry, std::uint8_t look, const char* what, bool boxOpen = false) {
+  // An open box covers columns 35 and 36 from row 9 to `lastBoxRow`.
+  void ExpectBarOn(int entry, std::uint8_t look, const char* what, bool boxOpen = false, int lastBoxRow = 14) {
     const Attrs a = Expected();
     for (int row = 7; row <= 15; ++row) {
       const std::uint8_t want = row == entry ? look : a.menu;
       EXPECT_EQ(Attr(2, row), a.menu) << what << " row " << row;
       EXPECT_EQ(Attr(3, row), want) << what << " row " << row;
-      if (boxOpen && row >= 9 && row <= 14) continue;
+      if (boxOpen && row >= 9 && row <= lastBoxRow) continue;
       EXPECT_EQ(Attr(35, row), want) << what << " row " << row;
       EXPECT_EQ(Attr(36, row), a.menu) << what << " row " << row;
     }
@@ -74,7 +75,7 @@ TEST_F(MainMenuTest, MonochromeScheme) {
 }
 
 // What the last input of a case opens: a command that waits for input.
-enum Opens { kNothing, kChooser, kBox, kDialog };
+enum Opens { kNothing, kChooser, kBox, kDialog, kSaveBox };
 
 struct KeyCase {
   const char* what;
@@ -84,10 +85,11 @@ struct KeyCase {
 };
 
 // Closes what the command of `entry` opened: the chooser by Escape, the
-// restore question and both quit questions by "Non".
+// restore question and both quit questions by "Non", the save box by OK.
 std::vector<Input> Closing(Opens opens, int entry) {
   if (opens == kChooser) return {kEscape};
   if (opens == kDialog) return {kEscape, kEnter};  // to Annuler, then Annuler
+  if (opens == kSaveBox) return {kEnter};
   if (entry == 15) return {kNo, kNo};
   return {kNo};
 }
@@ -112,7 +114,7 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
       {"P", {Key('P', 0x19)}, kChooser, 9},
       {"g", {Key('g', 0x22)}, kChooser, 10},
       {"I", {Key('I', 0x17)}, kChooser, 11},
-      {"s", {Key('s', 0x1F)}, kNothing, 12},
+      {"s", {Key('s', 0x1F)}, kSaveBox, 12},
       {"R", {Key('R', 0x13)}, kBox, 13},
       {"o", {Key('o', 0x18)}, kDialog, 14},
       {"Q", {Key('Q', 0x10)}, kBox, 15},
@@ -121,7 +123,7 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
       {"Alt-P", {Extended(0x19)}, kChooser, 9},
       {"Alt-G", {Extended(0x22)}, kChooser, 10},
       {"Alt-I", {Extended(0x17)}, kChooser, 11},
-      {"Alt-S", {Extended(0x1F)}, kNothing, 12},
+      {"Alt-S", {Extended(0x1F)}, kSaveBox, 12},
       {"Alt-R", {Extended(0x13)}, kBox, 13},
       {"Alt-O", {Extended(0x18)}, kDialog, 14},
       {"Alt-Q", {Extended(0x10)}, kBox, 15},
@@ -148,7 +150,8 @@ TEST_F(MainMenuTest, KeysAndClicksReachTheirEntry) {
         if (c.opens == kDialog)
           EXPECT_EQ(Text(35, 1, 9), " Options ") << c.what;
         else
-          ExpectBarOn(c.entry, Expected().running, c.what, c.opens == kBox);
+          ExpectBarOn(c.entry, Expected().running, c.what, c.opens == kBox || c.opens == kSaveBox,
+                      c.opens == kSaveBox ? 15 : 14);
         EXPECT_TRUE(platform::MouseDriverShowing()) << c.what;  // the command waits with it
       });
       Script(Closing(c.opens, c.entry));
@@ -192,8 +195,8 @@ TEST_F(MainMenuTest, EscapeAsksBothQuestionsAndNoStaysOnQuitter) {
   // On "Quitter" Escape does nothing.
   Script(std::vector<Input>{kEscape});
   script().Then([&] { EXPECT_EQ(testing::FullDump(), afterNo); });
-  // Saving first, then leaving.
-  Script(std::vector<Input>{Key('q', 0x10), kYes, kYes});
+  // Saving first (OK after the save), then leaving.
+  Script(std::vector<Input>{Key('q', 0x10), kYes, kEnter, kYes});
   const int hidden = platform::MouseDriver.hideCount;
   RunMainMenu();
   EXPECT_TRUE(script().ScriptEmpty());
@@ -212,6 +215,8 @@ TEST_F(MainMenuTest, RestoreRedrawsEveryRowWhateverTheAnswer) {
     Script(std::vector<Input>{Key('r', 0x13)});
     script().Then([&] { EXPECT_NE(ScreenTextDump().find("Confirmez-vous cette commande ?"), std::string::npos); });
     Script(std::vector<Input>{answer});
+    // With no save files the restore is given up and leaves the table as it is.
+    if (answer.character == kYes.character) Script(std::vector<Input>{Key('a', 0x1E), kEnter});
     script().Then([&] {
       EXPECT_EQ(Text(51, 5, 25), "SENIORS              Elim");
       EXPECT_EQ(Text(51, 22, 25), "DAMES                 1/1");
