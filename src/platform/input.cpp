@@ -14,6 +14,10 @@ void PollInput() {
   }
 }
 
+void PresentScreen() {
+  if (Console* c = CurrentConsole()) c->Present();
+}
+
 void WaitForInput() {
   Console* c = CurrentConsole();
   if (c == nullptr) return;

@@ -4,6 +4,8 @@
 // ZAV_PRINTER: a device path, "file:PATH" (replaced at each printing) or
 // "|COMMAND ARGS" (run without a shell, reading the bytes on its standard
 // input); without it the system's default printer through "lp -o raw".
+// A command is one job: if it stops reading or exits with a failure, the
+// whole printing is lost, which End reports.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,7 @@
 namespace zav::platform {
 
 // Faults, by the status bit that reported them.
-inline constexpr std::uint8_t kPrinterNotAnswering = 64;  // no device, broken pipe, no progress
+inline constexpr std::uint8_t kPrinterNotAnswering = 64;  // no device, a lost job, no progress
 inline constexpr std::uint8_t kPrinterIoError = 8;
 inline constexpr std::uint8_t kPrinterOutOfPaper = 32;
 
@@ -25,10 +27,6 @@ class Printer {
   // 0 when the byte was sent, else its fault; the same byte may be sent
   // again after a fault.
   virtual std::uint8_t Send(std::uint8_t byte) = 0;
-  // The user asked to send the byte again after a fault: a command that
-  // ended is started again (otherwise it stays ended until the next
-  // printing, so that a byte sent after giving up is no job of its own).
-  virtual void Retry() {}
   // The printing is over: the destination is closed and, for a command,
   // its exit awaited. 0 when everything sent was delivered, else a fault.
   virtual std::uint8_t End() = 0;

@@ -69,12 +69,13 @@ class PortPrinter final : public Printer {
     Close();
     ReapStrays();
     fresh_ = true;
-    commandEnded_ = false;
+    jobLost_ = false;
   }
 
-  void Retry() override { commandEnded_ = false; }
-
   std::uint8_t Send(std::uint8_t byte) override {
+    // What a command that stopped reading would have got goes nowhere;
+    // End tells that the job was lost.
+    if (jobLost_) return 0;
     if (fd_ < 0) {
       const std::uint8_t fault = Open();
       if (fault != 0) return fault;
@@ -89,11 +90,12 @@ class PortPrinter final : public Printer {
         continue;
       }
       const std::uint8_t fault = WriteFault(errno);
-      // A device gone or a command ended: the next byte opens it again.
-      if (fault == kPrinterNotAnswering) {
-        Close();
-        commandEnded_ = d_.kind == PrinterDestination::Kind::kCommand;
+      if (d_.kind == PrinterDestination::Kind::kCommand && errno == EPIPE) {
+        jobLost_ = true;
+        return 0;
       }
+      // A device gone: the next byte opens it again.
+      if (fault == kPrinterNotAnswering) Close();
       return fault;
     }
   }
@@ -108,6 +110,8 @@ class PortPrinter final : public Printer {
       const std::uint8_t exitFault = AwaitChild();
       if (fault == 0) fault = exitFault;
     }
+    if (jobLost_ && fault == 0) fault = kPrinterNotAnswering;
+    jobLost_ = false;
     ReapStrays();
     RestorePipeSignal();
     return fault;
@@ -128,7 +132,7 @@ class PortPrinter final : public Printer {
                    O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (fresh_ ? O_TRUNC : O_APPEND), 0666);
         break;
       case PrinterDestination::Kind::kCommand:
-        return commandEnded_ ? kPrinterNotAnswering : Spawn();
+        return Spawn();
     }
     if (fd_ < 0) return kPrinterNotAnswering;
     fresh_ = false;
@@ -245,7 +249,7 @@ class PortPrinter final : public Printer {
   int fd_ = -1;
   pid_t child_ = -1;
   bool fresh_ = true;  // the file is not yet replaced in this printing
-  bool commandEnded_ = false;  // the command stopped reading in this printing
+  bool jobLost_ = false;  // the command stopped reading in this printing
   std::vector<pid_t> strays_;
   bool pipeIgnored_ = false;
   struct sigaction foundPipe_ {};

@@ -19,7 +19,6 @@ bool PrintChar(std::uint8_t c) {
     const std::uint8_t fault = platform::CurrentPrinter().Send(c);
     if (fault == 0) return true;
     if (!tui::ErrorBox(static_cast<std::uint16_t>(2000 + fault))) return false;
-    platform::CurrentPrinter().Retry();
   }
 }
 

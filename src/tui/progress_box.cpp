@@ -1,5 +1,6 @@
 #include "tui/progress_box.h"
 
+#include "platform/input.h"
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
@@ -18,6 +19,7 @@ ProgressBox::ProgressBox(std::string_view line, std::string_view title, int titl
   WriteAt(titleColumn, 11, title);
   PaintShadow(68, 12, 13, 14, 56);
   if (statusNumber != 0) ShowStatus(statusNumber);
+  platform::PresentScreen();  // the work that follows does not wait for input
 }
 
 bool ProgressBox::EscapeTyped() {

@@ -7,38 +7,6 @@
 # finished, shown "Fini" in the main list; the print file has every round.
 source "$(dirname "$0")/lib/tmux.bash"
 
-status_has() { screen_text | sed -n 25p | grep -qF -- "$1"; }
-wait_status() { wait_until "status line never read: $1" status_has "$1"; }
-
-# type_scores SCORES...: each score into the editor open on its field. The
-# dialog pushes an Enter when a field takes the focus, so every score waits
-# for its field's status line; at the end the editor that opened next is
-# left for OK.
-type_scores() {
-  local player=1
-  for s in "$@"; do
-    wait_status "Résultat du joueur $player"
-    keys -l "$s"
-    keys Enter
-    player=$((3 - player))
-  done
-  wait_status "Résultat du joueur $player"
-  keys PageDown
-  wait_status "Enregistrer le résultat du match"
-}
-
-# encode ROW SCORES...: a click on the match of list row ROW, its scores,
-# OK; the list is back.
-encode() {
-  local row=$1
-  shift
-  click 10 "$row"
-  wait_for "Résultat d'un match"
-  type_scores "$@"
-  keys Enter
-  wait_gone "Résultat d'un match"
-}
-
 # ranking_row ROW NAME NUMBERS: the ranking's row shows the player and, from
 # the Poule column on, the numbers as the screen centres them.
 ranking_row() {

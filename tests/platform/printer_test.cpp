@@ -127,43 +127,35 @@ TEST(PortPrinterTest, FaultsMapAsThePrinterStatusBitsDid) {
       {"file:/nonexistent/dir/out", kPrinterNotAnswering, 0},
       {"|/nonexistent/command", kPrinterNotAnswering, 0},
       {"/dev/full", kPrinterOutOfPaper, 0},
-      // The command ends with a failure before or after reading.
+      // A command that ends with a failure, before reading or after.
       {"|false", 0, kPrinterNotAnswering},
+      {"|sh -c 'cat >/dev/null; exit 3'", 0, kPrinterNotAnswering},
   };
   for (const Case& c : cases) {
     auto p = For(c.value);
     p->Begin();
-    const std::uint8_t sent = SendAll(*p, "abc");
-    const std::uint8_t ended = p->End();
-    if (c.sendFault != 0) {
-      EXPECT_EQ(sent, c.sendFault) << c.value;
-      EXPECT_EQ(ended, 0) << c.value;
-    } else {
-      // |false may take the bytes into the pipe before it ends, or end first.
-      EXPECT_EQ(sent != 0 ? sent : ended, c.endFault) << c.value;
-    }
+    EXPECT_EQ(SendAll(*p, "abc"), c.sendFault) << c.value;
+    EXPECT_EQ(p->End(), c.endFault) << c.value;
   }
 }
 
-TEST(PortPrinterTest, ACommandThatStopsReadingIsABrokenPipeStartedAgainOnlyOnRetry) {
+TEST(PortPrinterTest, ACommandThatStopsReadingLosesTheJobWhichTheEndTells) {
   struct sigaction found {};
   sigaction(SIGPIPE, nullptr, &found);
-  const std::string out = Scratch("again");
+  const std::string out = Scratch("lost");
   auto p = For("|sh -c 'head -c 10 >> \"$0\"' " + out);
-  p->Begin();
-  const std::string many(1 << 20, 'x');
-  EXPECT_EQ(SendAll(*p, many), kPrinterNotAnswering);
-  struct sigaction now {};
-  sigaction(SIGPIPE, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_IGN);  // while printing
-  // A byte after the fault is no job of its own; a retry starts one.
-  EXPECT_EQ(p->Send('z'), kPrinterNotAnswering);
-  p->Retry();
-  EXPECT_EQ(p->Send('z'), 0);
-  EXPECT_EQ(p->End(), 0);
-  sigaction(SIGPIPE, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, found.sa_handler);  // given back afterwards
-  EXPECT_EQ(ReadAll(out), "xxxxxxxxxxz");
+  for (int printing = 0; printing < 2; ++printing) {
+    p->Begin();
+    EXPECT_EQ(SendAll(*p, std::string(1 << 20, 'x')), 0);
+    struct sigaction now {};
+    sigaction(SIGPIPE, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);  // while printing
+    EXPECT_EQ(p->End(), kPrinterNotAnswering);
+    sigaction(SIGPIPE, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, found.sa_handler);  // given back afterwards
+  }
+  // Each printing ran the command once.
+  EXPECT_EQ(ReadAll(out), std::string(20, 'x'));
   unlink(out.c_str());
 }
 
