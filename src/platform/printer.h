@@ -49,7 +49,7 @@ std::vector<std::string> SplitCommandWords(const std::string& line);
 std::unique_ptr<Printer> MakePortPrinter(const PrinterDestination& destination);
 
 // A destination that blocks with no progress for this long reports 64; so
-// does one stalled for a second while a key waits, so Escape still works.
+// does one stalled for 3 seconds while a key waits, so Escape still works.
 void SetPrinterStallLimit(int milliseconds);
 
 // The printer in use: the one installed, or else the one ZAV_PRINTER

@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 int gStallLimitMs = 20000;
 // A stall this long gives way to a waiting key.
-constexpr int kKeyGivesWayMs = 1000;
+constexpr int kKeyGivesWayMs = 3000;
 constexpr int kSliceMs = 50;
 
 int ElapsedMs(Clock::time_point since) {

@@ -120,9 +120,7 @@ row_has 2 "║ ZAV Version 1.20" || fail "a short file scrolled"
 
 # Printed to a file: exactly the expected bytes.
 print_from_preview
-wait_until "the printing never ended" test -s "$E2E_DIR/out"
-wait_for "Visualisation avant impression"
-wait_gone "Impression des résultats en cours"
+wait_status "Pressez \"I\" pour imprimer"
 expected_stream "$prn" >"$E2E_DIR/expected"
 cmp "$E2E_DIR/out" "$E2E_DIR/expected" || fail "the printer got other bytes than expected"
 keys Escape
@@ -143,8 +141,7 @@ wait_until "End did not show the last line at the foot" row_has 22 "║ ligne 10
 print_from_preview
 wait_for "2064 : Dernier caractère non reçu (ACK)."
 keys a
-wait_gone "2064"
-wait_gone "Impression des résultats en cours"
+wait_status "Pressez \"I\" pour imprimer"
 row_has 22 "║ ligne 100 " || fail "the preview did not come back as it was"
 keys Escape
 wait_for "MENU PRINCIPAL"
@@ -154,12 +151,12 @@ wait_for "EXIT=0"
 # 3. Escape stops a long printing on a slow printer: after the current
 # line, with the closing form feed. The printer reads a line every 10 ms
 # until told to hurry, then takes the rest at once.
-mkfifo "$E2E_DIR/lp0"
+mkfifo "$E2E_DIR/lp0" "$E2E_DIR/clock"
 (
-  exec <"$E2E_DIR/lp0"
+  exec <"$E2E_DIR/lp0" 8<>"$E2E_DIR/clock"  # nothing ever comes on the clock: a read waits its time out
   while [ ! -e "$E2E_DIR/hurry" ] && IFS= read -r line; do
     printf '%s\n' "$line" >>"$E2E_DIR/got"
-    sleep 0.01
+    read -r -t 0.01 -u 8 || true
   done
   cat >>"$E2E_DIR/got"
 ) >/dev/null 2>&1 &
@@ -173,8 +170,7 @@ print_from_preview
 wait_for "Impression des résultats en cours"
 wait_until "the printer took nothing" test -s "$E2E_DIR/got"
 keys Escape
-wait_gone "Impression des résultats en cours"
-wait_for "Visualisation avant impression"
+wait_status "Pressez \"I\" pour imprimer"
 touch "$E2E_DIR/hurry"
 wait_until "the printer did not end" bash -c "! kill -0 $printer 2>/dev/null"
 lines=$(grep -ac "^ligne " "$E2E_DIR/got")

@@ -190,7 +190,7 @@ TEST_F(StalledPrinterTest, NoProgressForAWhileIsFault64) {
   p->End();
 }
 
-TEST_F(StalledPrinterTest, AWaitingKeyEndsAStallAfterASecond) {
+TEST_F(StalledPrinterTest, AWaitingKeyEndsAStallAfterAFewSeconds) {
   SetPrinterStallLimit(60000);
   PushKeyWord({27, 1});
   auto p = For(fifo_);
