@@ -149,14 +149,14 @@ quit_zav
 wait_for "EXIT=0"
 
 # 3. Escape stops a long printing on a slow printer: after the current
-# line, with the closing form feed. The printer reads a line every 10 ms
+# line, with the closing form feed. The printer reads a line a millisecond
 # until told to hurry, then takes the rest at once.
 mkfifo "$E2E_DIR/lp0" "$E2E_DIR/clock"
 (
   exec <"$E2E_DIR/lp0" 8<>"$E2E_DIR/clock"  # nothing ever comes on the clock: a read waits its time out
   while [ ! -e "$E2E_DIR/hurry" ] && IFS= read -r line; do
     printf '%s\n' "$line" >>"$E2E_DIR/got"
-    read -r -t 0.01 -u 8 || true
+    read -r -t 0.001 -u 8 || true
   done
   cat >>"$E2E_DIR/got"
 ) >/dev/null 2>&1 &
