@@ -123,8 +123,7 @@ constexpr Step kSaveSteps[3] = {SaveCategories, SavePlayers, SaveMatches};
 // Numbers the players and writes the three files, then puts them in place.
 bool SaveSteps(const StepBox& box, int firstStatus) {
   RecoverInterruptedSave();
-  core::CategoryRecord(&table)[core::kCategoryCount] = core::CategoryTable;
-  NumberPlayers(table);
+  NumberPlayers(core::CategoryTable);
   const bool written = RunSteps(box, kSaveSteps, firstStatus);
   // The third step is done only once the new set is in place.
   if (!written || !CommitSave()) {
@@ -200,7 +199,7 @@ void PrepareSaving() {
 void SaveBeforeEnd() {
   if (!TournamentChanged()) return;
   SetSilentFailures(true);
-  SaveFiles();
+  if (SaveFiles()) MarkTournamentUnchanged();
   SetSilentFailures(false);
 }
 

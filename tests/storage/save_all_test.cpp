@@ -1,5 +1,6 @@
 #include "storage/save_all.h"
 
+#include <errno.h>
 
 #include <filesystem>
 #include <string>
@@ -35,6 +36,11 @@ using zav::testing::Input;
 using zav::testing::kEnter;
 using zav::testing::kEscape;
 using zav::testing::Key;
+
+// The operation of a save that creates the players' temporary file: after
+// the three removals of old temporary files and the categories' open,
+// write, sync and close.
+constexpr long kPlayersOpen = 8;
 
 class SaveAllTest : public StorageTest {
  protected:
@@ -120,11 +126,15 @@ TEST_F(SaveAllTest, OnlyTheOkKeysAndClicksEndTheWait) {
 
 TEST_F(SaveAllTest, AStepGivenUpStopsTheSaveAndStillWaitsForOk) {
   AddCategory(1, "Cadets", 255);
+  AddPlayer(1, {"ANCIEN", "Joueur", "", ""});
   ASSERT_TRUE(SaveFiles());
   const std::string old = ReadBytes("JOUEURS.ZAV");
+  ASSERT_EQ(old.size(), 70u);
   AddPlayer(1, {"NOUVEAU", "Joueur", "", ""});
-  // The players' temporary file cannot be created.
-  std::filesystem::create_directory(kSaveTempNames[1]);
+  FaultPlan plan;
+  plan.failAt = kPlayersOpen;
+  plan.error = EACCES;
+  SetFaultPlan(plan);
   std::string marks, status;
   Script(std::vector{kGiveUp});
   AtWait([&] {
@@ -234,6 +244,31 @@ TEST_F(AutosaveTest, ItsBoxHasItsOwnTitleAndNoWait) {
   EXPECT_TRUE(script().ScriptEmpty());
   EXPECT_EQ(tui::TimerState.autosaveCounter, 0);
   ExpectScreenBack("after the automatic save");
+}
+
+}  // namespace
+}  // namespace zav::storage
+
+namespace zav::storage {
+namespace {
+
+TEST_F(SaveAllTest, TheSaveAtTheEndWritesOnlyAChangedTournamentAndAsksNothing) {
+  PrepareSaving();
+  WriteBytes("CATEGORI.ZAV", "yesterday");
+  SaveBeforeEnd();
+  EXPECT_EQ(ReadBytes("CATEGORI.ZAV"), "yesterday");
+  testing::AddCategory(3, "Seniors", 8);
+  FaultPlan plan;
+  plan.failAt = kPlayersOpen;
+  plan.error = EACCES;
+  SetFaultPlan(plan);
+  SaveBeforeEnd();  // an empty script: any box would wait and throw
+  ResetFaults();
+  EXPECT_EQ(ReadBytes("CATEGORI.ZAV"), "yesterday");
+  SaveBeforeEnd();
+  EXPECT_EQ(ReadBytes("CATEGORI.ZAV").substr(64, 8), "\x07Seniors");
+  EXPECT_FALSE(TournamentChanged());
+  ExpectScreenBack("nothing drawn");
 }
 
 }  // namespace
