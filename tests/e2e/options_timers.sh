@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Both delays at 1 minute from ZAV.INI: while a field of the player dialog is
-# being typed in, the automatic save falls due and the dialog stays as it
-# was; a minute after the last key the screen saver blanks the screen, and a
-# key that the field ignores brings it back exactly.
+# being typed in, the automatic save falls due, writes the registered player
+# (not the text being typed) and leaves the dialog as it was; a minute after
+# the last key the screen saver blanks the screen, and a key that the field
+# ignores brings it back exactly.
 source "$(dirname "$0")/lib/tmux.bash"
 
 screen_blank() { ! screen_text | grep -q '[^[:space:]]'; }
@@ -30,6 +31,12 @@ wait_for "Nom : 15 caractères maximum"
 keys -l "abc"
 wait_for "Nom : <ABC "
 before=$(look)
+
+saved() { [ -s "$E2E_DIR/CATEGORI.ZAV" ] && [ -s "$E2E_DIR/JOUEURS.ZAV" ] && [ -e "$E2E_DIR/MATCHES.ZAV" ]; }
+E2E_WAIT=100 wait_until "the automatic save never wrote the record files" saved
+grep -q ZOLA "$E2E_DIR/JOUEURS.ZAV" || fail "the saved players lack ZOLA"
+grep -q ABC "$E2E_DIR/JOUEURS.ZAV" && fail "the text being typed was saved"
+[ "$(look)" = "$before" ] || screen_blank || fail "the automatic save changed the dialog"
 
 E2E_WAIT=100 wait_until "the screen saver never blanked the screen" screen_blank
 keys F5
