@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,45 @@ TEST_F(PrintFileTest, AFileThatCannotBeCreatedIsReportedAndGivenUp) {
   script().Then([&] { title = Text(15, 9, 50); }).Key(kGiveUp.character, kGiveUp.scan);
   EXPECT_FALSE(InitPrintFile(5));
   EXPECT_NE(title.find(" Fichier CAT05.PRN : Erreur "), std::string::npos) << title;
+}
+
+// A console that keeps the screen as it was first shown: a progress box
+// shows itself at once, before its work.
+class FirstShown : public platform::ScriptConsole {
+ public:
+  FirstShown() { platform::InstallConsole(this); }
+  ~FirstShown() override { platform::InstallConsole(nullptr); }
+  void Present() override {
+    if (shown.empty()) shown = zav::testing::FullDump();
+  }
+  std::string shown;
+};
+
+TEST_F(PrintFileTest, TheProgressBoxesShowWhileTheFileIsWritten) {
+  core::CategoryRecord& c = MakeCategory(core::kPools, 0, 3, "JUNIORS");
+  struct Case {
+    const char* golden;
+    bool colours;
+    std::function<bool()> run;
+  };
+  const Case cases[] = {
+      {"print_file_init_colour.txt", true, [] { return InitPrintFile(3); }},
+      {"print_file_update_mono.txt", false, [] { return AppendRoundReport(3, nullptr); }},
+  };
+  for (const Case& k : cases) {
+    UseScheme(k.colours);
+    c.situation = core::kPools;
+    const std::string before = zav::testing::FullDump();
+    std::string shown;
+    {
+      FirstShown console;
+      ASSERT_TRUE(k.run());
+      shown = console.shown;
+    }
+    platform::InstallConsole(&script());
+    zav::testing::ExpectGolden(k.golden, shown);
+    EXPECT_EQ(zav::testing::FullDump(), before);
+  }
 }
 
 }  // namespace
