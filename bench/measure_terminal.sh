@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Measures, in a real terminal (tmux, 80 x 25): the CPU time of an idle ZAV
-# over 10 seconds at the splash and in the main menu, and the bytes sent to
-# the terminal when the main menu's bar moves by one entry.
+# Measures, in a real terminal (tmux, 80 x 25): the bytes ZAV sends to the
+# terminal for the splash, the first paint of the main menu, a bar move, a
+# character typed into a field, a message box opened and closed; for each
+# step the cells it changed, the runs they form and the bytes per run that
+# are not text; then the CPU time of an idle ZAV over 10 seconds at the
+# splash and in the main menu.
 # Usage: bench/measure_terminal.sh [path/to/zav]   (default build/release/zav)
+#        MEASURE_IDLE=0 skips the idle CPU figures.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 export ZAV_BIN="${1:-$here/build/release/zav}"
@@ -11,28 +15,71 @@ log="$E2E_DIR/typescript"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 idle_cpu() {  # idle_cpu PID LABEL
+  [ "${MEASURE_IDLE:-1}" = 1 ] || return 0
   local before after
   before=$(cpu_ticks "$1"); sleep 10; after=$(cpu_ticks "$1")
   echo "$2: $((after - before)) clock ticks of CPU in 10 s idle ($(getconf CLK_TCK) ticks = 1 s)"
 }
-bytes() { stat -c %s "$log"; }
-moved() {  # moved KEY LABEL
-  local before after
-  before=$(bytes); keys "$1"; sleep 0.5; after=$(bytes)
-  echo "$2: $((after - before)) bytes to the terminal"
+bytes() { if [ -e "$log" ]; then stat -c %s "$log"; else echo 0; fi; }
+dump() { tmux -L "$E2E_SOCKET" capture-pane -t e2e -p -e -N > "$1"; }
+# settle: until the terminal has been sent nothing for 300 ms.
+settle() {
+  local last now same=0
+  last=$(bytes)
+  while [ $same -lt 3 ]; do
+    sleep 0.1; now=$(bytes)
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
+  done
+}
+mark=0
+begin() { settle; mark=$(bytes); dump "$E2E_DIR/before"; }
+report() {  # report LABEL
+  settle
+  local sent changed runs text
+  sent=$(($(bytes) - mark))
+  dump "$E2E_DIR/after"
+  read -r changed runs text < <(python3 "$here/bench/cells_changed.py" "$E2E_DIR/before" "$E2E_DIR/after")
+  if [ "$runs" -gt 0 ]; then
+    printf '%-28s %6d bytes  %4d cells in %3d runs  %5.1f non-text bytes per run\n' \
+      "$1:" "$sent" "$changed" "$runs" "$(echo "($sent - $text) / $runs" | bc -l)"
+  else
+    printf '%-28s %6d bytes  no cell changed\n' "$1:" "$sent"
+  fi
+}
+step() {  # step LABEL KEYS... : the bytes the keys cost
+  local label=$1; shift
+  begin; keys "$@"; report "$label"
 }
 
 start_shell 80 25
+type_line "clear"
+settle
+dump "$E2E_DIR/before"
 type_line "script -qf -c '$ZAV_BIN' $log"
 wait_for "Pressez une touche..."
+mark=0
+report "splash"
 shell=$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_pid}')
 pid=$(pgrep -n -P "$(pgrep -n -P "$(pgrep -n -P "$shell" script)" sh)" -f "$ZAV_BIN") || fail "no zav process"
 idle_cpu "$pid" "splash"
-keys Enter
+step "first menu paint" Enter
 wait_for "MENU PRINCIPAL"
-sleep 0.5
 idle_cpu "$pid" "main menu"
-moved Down "bar down one entry"
-moved Down "bar down one more entry"
-moved Up "bar up one entry"
-quit_zav
+step "bar down one entry" Down
+step "bar down one more entry" Down
+step "bar up one entry" Up
+step "bar up to the first entry" Up
+step "message box open" q
+wait_for "voulez-vous sauver la situation sur disque ?"
+step "message box to the next one" n
+wait_for "Désirez-vous quitter ce magnifique programme ?"
+step "message box close" n
+wait_gone "Désirez-vous quitter ce magnifique programme ?"
+keys c
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "Nom de la catégorie : <"
+step "typed character in a field" j
+step "another typed character" u
+kill -TERM "$pid"
+wait_gone "Nom de la catégorie"

@@ -179,6 +179,15 @@ bool KeyDecoder::Take(InputEvent& event) {
 }
 
 void KeyDecoder::Run(bool expired) {
+  while (discarding_ && !held_.empty()) {
+    const auto b = static_cast<unsigned char>(held_[0]);
+    if (b < 0x20 || b > 0x7E) {
+      discarding_ = false;  // not part of a sequence: read as it is
+      break;
+    }
+    held_.erase(0, 1);
+    if (b >= 0x40) discarding_ = false;  // its final byte
+  }
   while (!held_.empty()) {
     std::size_t used = 0;
     if (DecodeOne(expired, used) == Step::kNeedMore) return;
@@ -240,6 +249,19 @@ KeyDecoder::Step KeyDecoder::DecodeOne(bool expired, std::size_t& used) {
   return Step::kUsed;
 }
 
+// A sequence cut short: wait for the rest, or drop it once the delay
+// passed; one longer than any key is dropped with the rest of it.
+KeyDecoder::Step KeyDecoder::Incomplete(bool expired, std::size_t& used) {
+  const std::size_t n = held_.size();
+  if (n < kMaxSequence) {
+    if (!expired) return Step::kNeedMore;
+  } else {
+    discarding_ = true;
+  }
+  used = n;
+  return Step::kUsed;
+}
+
 KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired, std::size_t& used) {
   const std::size_t n = held_.size();
   auto lookup = [&](std::size_t length) {
@@ -253,12 +275,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired, std::size_t& used) {
     used = length;
     return Step::kUsed;
   };
-  // A sequence cut short: wait for the rest, or drop it once the delay passed.
-  auto incomplete = [&]() {
-    if (!expired && n < kMaxSequence) return Step::kNeedMore;
-    used = n;
-    return Step::kUsed;
-  };
+  auto incomplete = [&]() { return Incomplete(expired, used); };
   if (n == 1) {
     if (!expired) return Step::kNeedMore;
     EmitKey({27, 1});
@@ -274,26 +291,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired, std::size_t& used) {
       return Step::kUsed;
     }
     const char c2 = held_[2];
-    if (c2 == '<') {  // SGR mouse: CSI < b ; x ; y M|m
-      std::size_t i = 3;
-      while (i < n && ((held_[i] >= '0' && held_[i] <= '9') || held_[i] == ';')) ++i;
-      if (i == n) return incomplete();
-      if (held_[i] != 'M' && held_[i] != 'm') {
-        used = i;
-        return Step::kUsed;
-      }
-      int values[3] = {0, 0, 0};
-      int count = 0;
-      for (std::size_t k = 3; k < i && count < 3; ++k) {
-        if (held_[k] == ';')
-          ++count;
-        else if (values[count] < 100000)
-          values[count] = values[count] * 10 + (held_[k] - '0');
-      }
-      if (count == 2) EmitMouse(values[0], values[1] - 1, values[2] - 1, held_[i] == 'm');
-      used = i + 1;
-      return Step::kUsed;
-    }
+    if (c2 == '<') return DecodeMouse(expired, used);
     if (c2 == 'M') {  // X10 mouse, from terminals without SGR reporting
       if (n < 6) return incomplete();
       int button = static_cast<unsigned char>(held_[3]) - 32;
@@ -343,6 +341,41 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired, std::size_t& used) {
   }
   EmitKey({27, 1});  // Escape; what follows is read on its own
   used = 1;
+  return Step::kUsed;
+}
+
+// SGR mouse report: CSI < button ; column ; row, then M (press, motion)
+// or m (release). A report of any other shape is dropped whole, up to its
+// final byte.
+KeyDecoder::Step KeyDecoder::DecodeMouse(bool expired, std::size_t& used) {
+  const std::size_t n = held_.size();
+  std::size_t i = 3;
+  while (i < n && IsParameter(static_cast<unsigned char>(held_[i]))) ++i;
+  if (i == n) return Incomplete(expired, used);
+  const auto last = static_cast<unsigned char>(held_[i]);
+  if (last < 0x40 || last > 0x7E) {  // cut by another key: that key is read
+    used = i;
+    return Step::kUsed;
+  }
+  used = i + 1;
+  if (last != 'M' && last != 'm') return Step::kUsed;
+  int values[3] = {0, 0, 0};
+  int count = 0;
+  bool digits = false;
+  for (std::size_t k = 3; k < i; ++k) {
+    const char c = held_[k];
+    if (c == ';') {
+      if (!digits || ++count > 2) return Step::kUsed;
+      digits = false;
+    } else if (c >= '0' && c <= '9') {
+      if (values[count] < 100000) values[count] = values[count] * 10 + (c - '0');
+      digits = true;
+    } else {
+      return Step::kUsed;
+    }
+  }
+  if (count != 2 || !digits || values[1] < 1 || values[2] < 1) return Step::kUsed;
+  EmitMouse(values[0], values[1] - 1, values[2] - 1, last == 'm');
   return Step::kUsed;
 }
 

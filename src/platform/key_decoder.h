@@ -41,11 +41,16 @@ class KeyDecoder {
   bool Pending() const { return !held_.empty(); }
 
   bool Take(InputEvent& event);
+  // The event Take would give next, or null; and how many are decoded.
+  const InputEvent* Next() const { return events_.empty() ? nullptr : &events_.front(); }
+  std::size_t Queued() const { return events_.size(); }
 
  private:
   enum class Step : std::uint8_t { kNeedMore, kUsed };
   Step DecodeOne(bool expired, std::size_t& used);
   Step DecodeEscape(bool expired, std::size_t& used);
+  Step Incomplete(bool expired, std::size_t& used);
+  Step DecodeMouse(bool expired, std::size_t& used);
   Step DecodeUtf8(bool expired, std::size_t& used);
   void Run(bool expired);
   void EmitKey(KeyWord key);
@@ -56,6 +61,8 @@ class KeyDecoder {
   std::string held_;
   std::deque<InputEvent> events_;
   bool latin1_ = false;
+  // The rest of a sequence too long to be one is dropped as it comes.
+  bool discarding_ = false;
 };
 
 // The PC scan code of a printable ASCII character (US layout), or 0.

@@ -29,6 +29,8 @@ bool PushKeyWord(KeyWord key) {
 
 bool KeyBufferEmpty() { return gCount == 0; }
 
+bool KeyBufferFull() { return gCount == kKeyBufferSize; }
+
 KeyWord PeekKeyWord() { return gCount == 0 ? KeyWord{} : gBuffer[gHead]; }
 
 KeyWord TakeKeyWord() {

@@ -18,6 +18,7 @@ void KeyStroke(KeyWord key);
 // Queues a key without counting it as a stroke (the program's own keys).
 bool PushKeyWord(KeyWord key);
 bool KeyBufferEmpty();
+bool KeyBufferFull();
 KeyWord PeekKeyWord();
 KeyWord TakeKeyWord();
 void ClearKeyBuffer();

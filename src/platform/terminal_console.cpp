@@ -20,6 +20,7 @@
 #include "platform/glyph_map.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/terminal_signals.h"
 #include "platform/terminal_terminfo.h"
 #include "platform/ticks.h"
 #include "platform/video.h"
@@ -32,90 +33,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kMouseOn[] = "\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l";
-
-// Shared with the signal handlers, which may only read them.
-volatile sig_atomic_t gActive = 0;
-volatile sig_atomic_t gWakeFd = -1;
-termios gFoundTermios;
-char gResetBytes[512];
-std::size_t gResetLength = 0;
-
-constexpr int kGiveBackSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGABRT, SIGSEGV, SIGTSTP};
-constexpr int kWakeSignals[] = {SIGWINCH, SIGCONT};
-struct sigaction gFoundActions[std::size(kGiveBackSignals) + std::size(kWakeSignals)];
-
-void WriteAll(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
-
-void OnGiveBackSignal(int sig);
-
-void SetHandler(int sig, void (*handler)(int), struct sigaction* found) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(sig, &action, found);
-}
-
-// Async-signal-safe: precomputed bytes and termios, write and tcsetattr.
-void OnGiveBackSignal(int sig) {
-  int savedErrno = errno;
-  if (gActive) {
-    WriteAll(STDOUT_FILENO, gResetBytes, gResetLength);
-    tcsetattr(STDIN_FILENO, TCSANOW, &gFoundTermios);
-  }
-  SetHandler(sig, SIG_DFL, nullptr);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(sig);
-  // Only a stop returns here: once continued, or at once when the stop was
-  // discarded (an orphaned process group). The main flow takes the
-  // terminal again.
-  SetHandler(sig, OnGiveBackSignal, nullptr);
-  if (gWakeFd >= 0) {
-    char c = 'C';
-    ssize_t ignored = write(gWakeFd, &c, 1);
-    (void)ignored;
-  }
-  errno = savedErrno;
-}
-
-void OnWakeSignal(int sig) {
-  int savedErrno = errno;
-  char c = sig == SIGCONT ? 'C' : 'W';
-  if (gWakeFd >= 0) {
-    ssize_t ignored = write(gWakeFd, &c, 1);
-    (void)ignored;
-  }
-  errno = savedErrno;
-}
-
-void InstallSignals() {
-  std::size_t k = 0;
-  for (int sig : kGiveBackSignals) SetHandler(sig, OnGiveBackSignal, &gFoundActions[k++]);
-  for (int sig : kWakeSignals) SetHandler(sig, OnWakeSignal, &gFoundActions[k++]);
-}
-
-void RestoreSignals() {
-  std::size_t k = 0;
-  for (int sig : kGiveBackSignals) sigaction(sig, &gFoundActions[k++], nullptr);
-  for (int sig : kWakeSignals) sigaction(sig, &gFoundActions[k++], nullptr);
-}
-
-void AppendReset(const std::string& bytes) {
-  if (gResetLength + bytes.size() > sizeof gResetBytes) return;
-  std::memcpy(gResetBytes + gResetLength, bytes.data(), bytes.size());
-  gResetLength += bytes.size();
-}
 
 // terminfo's own strings for the keys the program reads.
 struct TerminfoKey {
@@ -153,16 +70,6 @@ int EscDelayFromEnvironment() {
   return v > 10000 ? 10000 : static_cast<int>(v);
 }
 
-std::int64_t MicrosecondsSince(Clock::time_point t) {
-  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count();
-}
-
-// Pair numbers: pair 0 is white on black (assumed as the default colours,
-// so 8 x 8 fits the 64 pairs of an 8-colour terminal); fg ^ 7 puts it there.
-short PairOf(int foreground, int background, int colours) {
-  return static_cast<short>(background * colours + (foreground ^ 7));
-}
-
 }  // namespace
 
 TerminalConsole::TerminalConsole() : start_(Clock::now()), lastByte_(start_) {}
@@ -172,17 +79,15 @@ TerminalConsole::~TerminalConsole() { Stop(); }
 bool TerminalConsole::Start() {
   if (started_) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-  if (tcgetattr(STDIN_FILENO, &gFoundTermios) != 0) return false;
+  if (tcgetattr(STDIN_FILENO, &foundTermios_) != 0) return false;
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) return false;
-  gWakeFd = wake_[1];
   // Ours before curses starts, so that it installs none of its own.
-  InstallSignals();
+  InstallTerminalSignals(wake_[1], foundTermios_);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    RestoreSignals();
-    gWakeFd = -1;
+    RestoreTerminalSignals();
     close(wake_[0]);
     close(wake_[1]);
     return false;
@@ -190,15 +95,13 @@ bool TerminalConsole::Start() {
   set_term(screen_);
   mouse_ = TerminalHasMouse();
   // CAN first: it ends any sequence a signal cut in the middle of.
-  gResetLength = 0;
-  AppendReset("\x18");
-  if (mouse_) AppendReset(kMouseOff);
-  AppendReset(TerminfoString("sgr0"));
-  AppendReset(TerminfoString("cnorm"));
+  std::string giveBack = "\x18";
+  if (mouse_) giveBack += kMouseOff;
+  giveBack += TerminfoString("sgr0");
+  giveBack += TerminfoString("cnorm");
   std::string leave = TerminfoString("rmcup");
-  AppendReset(leave.empty() ? "\r\n" : leave);
-
-  gActive = 1;  // from here on a signal gives the terminal back
+  giveBack += leave.empty() ? "\r\n" : leave;
+  SetGiveBackBytes(giveBack);  // from here on a signal gives the terminal back
 
   raw();
   noecho();
@@ -240,38 +143,19 @@ bool TerminalConsole::Start() {
 void TerminalConsole::Stop() {
   if (!started_) return;
   started_ = false;
-  gActive = 0;
   curs_set(1);
   endwin();
   if (mouse_) WriteAll(STDOUT_FILENO, kMouseOff, sizeof kMouseOff - 1);
   delscreen(screen_);
   screen_ = nullptr;
-  tcsetattr(STDIN_FILENO, TCSANOW, &gFoundTermios);
-  RestoreSignals();
-  gWakeFd = -1;
+  tcsetattr(STDIN_FILENO, TCSANOW, &foundTermios_);
+  RestoreTerminalSignals();
   close(wake_[0]);
   close(wake_[1]);
   wake_[0] = wake_[1] = -1;
 }
 
-void TerminalConsole::SetUpColours() {
-  depth_ = ColourDepth::kNone;
-  if (!has_colors() || start_color() != OK) return;
-  int colours = 0;
-  if (COLORS >= 16 && COLOR_PAIRS >= 128)
-    colours = 16;
-  else if (COLORS >= 8 && COLOR_PAIRS >= 64)
-    colours = 8;
-  else
-    return;
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (int bg = 0; bg < 8; ++bg)
-    for (int fg = 0; fg < colours; ++fg) {
-      short pair = PairOf(fg, bg, colours);
-      if (pair != 0) init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
-    }
-  depth_ = colours == 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
-}
+bool TerminalConsole::ScreenTooSmall() const { return columns_ < Bios.columns || rows_ < Bios.rowsMinusOne + 1; }
 
 void TerminalConsole::ReadSize() {
   winsize ws{};
@@ -296,195 +180,6 @@ DisplayInfo TerminalConsole::Info() {
   return info;
 }
 
-void TerminalConsole::DrawCell(int row, int column, char32_t glyph, std::uint8_t attribute, ColourDepth depth) {
-  CellLook look = LookOf(attribute, depth);
-  attr_t attrs = A_NORMAL;
-  if (look.bold) attrs |= A_BOLD;
-  if (look.blink) attrs |= A_BLINK;
-  if (look.reverse) attrs |= A_REVERSE;
-  if (look.underline) attrs |= A_UNDERLINE;
-  short pair = 0;
-  if (depth != ColourDepth::kNone)
-    pair = PairOf(look.foreground, look.background, depth == ColourDepth::kSixteen ? 16 : 8);
-  if (look.blank) {
-    glyph = U' ';
-    attrs = A_NORMAL;
-  }
-  // A character the locale cannot show in one cell gets its narrow form.
-  if (wcwidth(static_cast<wchar_t>(glyph)) == 1) {
-    wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
-    cchar_t cell;
-    setcchar(&cell, text, attrs, pair, nullptr);
-    mvadd_wch(row, column, &cell);
-    return;
-  }
-  NarrowGlyph narrow = NarrowFormOf(glyph);
-  chtype c = narrow.acs != 0 ? NCURSES_ACS(narrow.acs) : static_cast<unsigned char>(narrow.ascii);
-  mvaddch(row, column, c | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
-}
-
-void TerminalConsole::Present() {
-  if (!started_) return;
-  // A signal may have come while nobody polled: never draw on a terminal
-  // that was given back or has changed size.
-  HandleWake();
-  const int needColumns = Bios.columns;
-  const int needRows = Bios.rowsMinusOne + 1;
-  if (columns_ < needColumns || rows_ < needRows) {
-    ShowNotice(needColumns, needRows);
-    return;
-  }
-  // Mode 7 shows its attributes the monochrome way, as a colour adapter does.
-  const ColourDepth depth = Bios.mode == 7 ? ColourDepth::kNone : depth_;
-  if (noticeShown_ || depth != shownDepth_ || needColumns != shownColumns_ ||
-      shown_.size() != static_cast<std::size_t>(needColumns * needRows))
-    redrawAll_ = true;
-  if (redrawAll_) {
-    erase();
-    clearok(curscr, TRUE);
-    shown_.assign(static_cast<std::size_t>(needColumns * needRows), Shown{});
-    shownColumns_ = needColumns;
-    shownDepth_ = depth;
-    noticeShown_ = false;
-    redrawAll_ = false;
-  }
-
-  char32_t glyphs[256];
-  for (int code = 0; code < 256; ++code) {
-    glyphs[code] = kCp437ToUnicode[code];
-    if (const std::uint8_t* bitmap = LoadedGlyph(code))
-      if (char32_t hint = KeyHintGlyph(bitmap)) glyphs[code] = hint;
-  }
-  const bool overlay = MouseDriver.present && MouseDriver.positionKnown && MouseDriver.hideCount == 0;
-  for (int row = 0; row < needRows; ++row)
-    for (int column = 0; column < needColumns; ++column) {
-      const std::uint8_t* cell = &VideoBuffer[(row * needColumns + column) * 2];
-      std::uint8_t attribute = cell[1];
-      // The mouse cursor: all eight attribute bits inverted, on screen only.
-      if (overlay && row == MouseDriver.row && column == MouseDriver.column) attribute ^= 0xFF;
-      Shown now{glyphs[cell[0]], attribute};
-      Shown& before = shown_[static_cast<std::size_t>(row * needColumns + column)];
-      if (now.glyph == before.glyph && now.attribute == before.attribute) continue;
-      before = now;
-      DrawCell(row, column, now.glyph, attribute, depth);
-    }
-
-  if (CursorVisible() && Bios.cursorColumn < needColumns && Bios.cursorRow < needRows) {
-    move(Bios.cursorRow, Bios.cursorColumn);
-    curs_set(1);
-  } else {
-    curs_set(0);
-  }
-  refresh();
-}
-
-void TerminalConsole::ShowNotice(int needColumns, int needRows) {
-  if (noticeShown_ && !redrawAll_) return;
-  char text[160];
-  std::snprintf(text, sizeof text,
-                utf8_ ? "Agrandissez la fen\xC3\xAAtre : ZAV demande %d \xC3\x97 %d caract\xC3\xA8res "
-                        "(actuellement %d \xC3\x97 %d)."
-                      : "Agrandissez la fenetre : ZAV demande %d x %d caracteres (actuellement %d x %d).",
-                needColumns, needRows, columns_, rows_);
-  // Word-wrapped to the width, counting characters, not bytes.
-  std::vector<std::string> lines(1);
-  std::vector<int> widths(1, 0);
-  std::string word;
-  int wordWidth = 0;
-  auto placeWord = [&]() {
-    if (word.empty()) return;
-    if (widths.back() > 0 && widths.back() + 1 + wordWidth > columns_) {
-      lines.emplace_back();
-      widths.push_back(0);
-    }
-    if (widths.back() > 0) {
-      lines.back() += ' ';
-      ++widths.back();
-    }
-    lines.back() += word;
-    widths.back() += wordWidth;
-    word.clear();
-    wordWidth = 0;
-  };
-  for (const char* p = text; *p != 0; ++p) {
-    if (*p == ' ') {
-      placeWord();
-      continue;
-    }
-    word += *p;
-    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++wordWidth;
-  }
-  placeWord();
-  erase();
-  int top = (rows_ - static_cast<int>(lines.size())) / 2;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    int row = top + static_cast<int>(i);
-    if (row < 0 || row >= rows_) continue;
-    int left = (columns_ - widths[i]) / 2;
-    mvaddnstr(row, left < 0 ? 0 : left, lines[i].c_str(), static_cast<int>(lines[i].size()));
-  }
-  curs_set(0);
-  clearok(curscr, TRUE);
-  refresh();
-  noticeShown_ = true;
-  redrawAll_ = false;
-}
-
-int TerminalConsole::MillisecondsToTick(std::int64_t timeoutTicks) {
-  if (timeoutTicks < 0) return -1;
-  auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count();
-  std::int64_t target = static_cast<std::int64_t>(Ticks()) + timeoutTicks;
-  std::int64_t targetUs = target * 1000000 / kTicksPerSecond;
-  std::int64_t ms = (targetUs - elapsed + 999) / 1000;
-  if (ms < 0) return 0;
-  return ms > 3600000 ? 3600000 : static_cast<int>(ms);
-}
-
-void TerminalConsole::Poll() {
-  if (started_) TakeInput(0);
-}
-
-void TerminalConsole::Wait(std::int64_t timeoutTicks) {
-  if (!started_) return;
-  int ms = MillisecondsToTick(timeoutTicks);
-  if (decoder_.Pending()) {
-    std::int64_t left = std::int64_t{escDelayMs_} * 1000 - MicrosecondsSince(lastByte_);
-    int escMs = left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
-    if (ms < 0 || escMs < ms) ms = escMs;
-  }
-  TakeInput(ms);
-}
-
-void TerminalConsole::TakeInput(int timeoutMs) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-  int ready = poll(fds, 2, timeoutMs);
-  if (ready < 0 && errno == EINTR) ready = poll(fds, 2, 0);
-  if (ready > 0) {
-    if (fds[1].revents & POLLIN) HandleWake();
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadTerminal();
-  }
-  if (decoder_.Pending() && MicrosecondsSince(lastByte_) >= std::int64_t{escDelayMs_} * 1000) decoder_.Expire();
-  Deliver();
-}
-
-void TerminalConsole::ReadTerminal() {
-  char buffer[4096];
-  for (int round = 0; round < 16; ++round) {
-    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-    if (n <= 0) {
-      // The terminal is gone: end as a hang-up does.
-      raise(SIGHUP);
-      return;
-    }
-    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
-    lastByte_ = Clock::now();
-    if (static_cast<std::size_t>(n) < sizeof buffer) return;
-    pollfd more{STDIN_FILENO, POLLIN, 0};
-    if (poll(&more, 1, 0) <= 0) return;
-  }
-}
-
 void TerminalConsole::HandleWake() {
   char signals[64];
   bool woken = false;
@@ -495,6 +190,7 @@ void TerminalConsole::HandleWake() {
     for (ssize_t i = 0; i < n; ++i)
       if (signals[i] == 'C') resumed = true;
   }
+  if (PendingEndSignal() != 0) AnswerPendingEnd();
   if (!woken) return;
   if (resumed) Resume();
   ReadSize();
@@ -510,21 +206,6 @@ void TerminalConsole::Resume() {
   // The handler showed the cursor; curses must send its state again.
   int visibility = curs_set(1);
   if (visibility == 0) curs_set(0);
-}
-
-void TerminalConsole::Deliver() {
-  InputEvent e;
-  while (decoder_.Take(e)) {
-    if (e.kind == InputEvent::Kind::kKey) {
-      KeyStroke(e.key);
-      continue;
-    }
-    if (noticeShown_) continue;  // no clicks on a screen the user cannot see
-    const int lastColumn = Bios.columns - 1;
-    const int lastRow = Bios.rowsMinusOne;
-    MouseDriverEvent(e.mask, e.buttons, e.column > lastColumn ? lastColumn : e.column,
-                     e.row > lastRow ? lastRow : e.row);
-  }
 }
 
 }  // namespace zav::platform

@@ -1,5 +1,8 @@
 // The real terminal as the PC's screen, keyboard, mouse and clock, through
-// ncursesw for the output and our own decoder for the input.
+// ncursesw for the output and our own decoder for the input. Its jobs live
+// in their own files: signals (terminal_signals), output (terminal_output),
+// input (terminal_input); this file's own is taking and giving back the
+// terminal.
 #pragma once
 #include <termios.h>
 
@@ -46,7 +49,8 @@ class TerminalConsole : public Console {
   void ReadTerminal();
   void HandleWake();
   void Resume();
-  void Deliver();
+  // The terminal cannot show the program's screen (the notice is up).
+  bool ScreenTooSmall() const;
   void ShowNotice(int needColumns, int needRows);
   void DrawCell(int row, int column, char32_t glyph, std::uint8_t attribute, ColourDepth depth);
   int MillisecondsToTick(std::int64_t timeoutTicks);
@@ -54,6 +58,7 @@ class TerminalConsole : public Console {
   bool started_ = false;
   screen* screen_ = nullptr;
   int wake_[2] = {-1, -1};  // self-pipe: SIGWINCH and SIGCONT
+  termios foundTermios_{};
   termios programTermios_{};
   KeyDecoder decoder_;
   ColourDepth depth_ = ColourDepth::kNone;

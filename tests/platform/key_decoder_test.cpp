@@ -123,6 +123,16 @@ const std::vector<Case>& Cases() {
       {"mouse then key", "\x1b[<0;1;1Ma", {Mouse(2, 1, 0, 0), Key('a', 30)}},
       {"mouse malformed", "\x1b[<0;1Ma", {Key('a', 30)}},
       {"mouse X10", "\x1b[M !!", {Mouse(2, 1, 0, 0)}},
+      {"mouse with a negative column dropped whole", "\x1b[<0;-5;3Ma", {Key('a', 30)}},
+      {"mouse at column 0 dropped", "\x1b[<0;0;3Ma", {Key('a', 30)}},
+      {"mouse with four numbers dropped", "\x1b[<0;1;2;3Ma", {Key('a', 30)}},
+      {"mouse with an empty number dropped", "\x1b[<0;;3Ma", {Key('a', 30)}},
+      {"mouse with another final dropped", "\x1b[<0;1;2Xa", {Key('a', 30)}},
+      {"mouse cut by a key", "\x1b[<0;1\x1b[B", {Key(0, 80)}},
+      {"over-long CSI dropped whole", "\x1b[" + std::string(40, '1') + "~a", {Key('a', 30)}},
+      {"over-long CSI ends at a control byte", "\x1b[" + std::string(40, ';') + "\r", {Key(13, 28)}},
+      {"over-long mouse report dropped whole", "\x1b[<" + std::string(40, '2') + ";1;1Ma", {Key('a', 30)}},
+      {"over-long SS3 dropped whole", "\x1bO" + std::string(40, '5') + "Pa", {Key('a', 30)}},
   };
   return cases;
 }
@@ -150,6 +160,17 @@ TEST(KeyDecoder, SequencesGiveTheirKeysWhetherFedAtOnceOrByteByByte) {
     split.Expire();
     for (const std::string& e : Drain(split)) bytewise.push_back(e);
     EXPECT_EQ(bytewise, c.events) << c.what << " (byte by byte)";
+  }
+}
+
+TEST(KeyDecoder, AnOverLongSequenceSplitOverTwoReadsLeavesNoTail) {
+  const std::string sequence = "\x1b[" + std::string(60, '9') + ";2~";
+  for (std::size_t cut : {std::size_t{10}, std::size_t{33}, std::size_t{50}}) {
+    KeyDecoder d;
+    d.Feed(sequence.substr(0, cut));
+    d.Feed(sequence.substr(cut) + "x");
+    EXPECT_EQ(Drain(d), std::vector<std::string>{Key('x', 45)}) << "cut at " << cut;
+    EXPECT_FALSE(d.Pending());
   }
 }
 
