@@ -89,17 +89,7 @@ wait_for "GESTION D'UNE CATEGORIE"
 register_player dupont jean
 register_player martin luc
 wait_for "Nombre de joueurs inscrits : 2"
-keys c
-wait_for "Liste des matches"
-keys Enter
-wait_for "DUPONT J.       -"
-keys Enter
-wait_for "Nombre total de matches    : 1"
-keys e
-wait_for "RESULTATS DES MATCHES"
-encode 3 21 19 17 21 21 18
-keys Escape
-wait_for "Matches encore à jouer     : 0"
+play_final "DUPONT J." 21 19 17 21 21 18
 keys p
 wait_for "Situation actuelle : FINALE"
 click 40 17

@@ -147,17 +147,7 @@ keys Escape
 wait_for "Situation actuelle : FINALE"
 wait_for "Joueurs encore en course   : 2"
 
-keys c
-wait_for "Liste des matches"
-keys Enter
-wait_for "ADAM L.         -"
-keys Enter
-wait_for "Nombre total de matches    : 1"
-keys e
-wait_for "RESULTATS DES MATCHES"
-encode 3 21 19 17 21 21 18
-keys Escape
-wait_for "Matches encore à jouer     : 0"
+play_final "ADAM L." 21 19 17 21 21 18
 
 # FINIE: no ranking, nobody left in the running, the matches gone.
 keys p

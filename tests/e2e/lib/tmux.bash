@@ -197,3 +197,22 @@ encode() {
   keys Enter
   wait_gone "Résultat d'un match"
 }
+
+# play_final FIRST SCORES...: in the management menu of a category at the
+# final, its one match paired (FIRST, the first player as the match list
+# shortens him, then the other) and encoded with SCORES.
+play_final() {
+  local first=$1
+  shift
+  keys c
+  wait_for "Liste des matches"
+  keys Enter
+  wait_for "$(printf '%-16s-' "$first")"
+  keys Enter
+  wait_for "Nombre total de matches    : 1"
+  keys e
+  wait_for "RESULTATS DES MATCHES"
+  encode 3 "$@"
+  keys Escape
+  wait_for "Matches encore à jouer     : 0"
+}
