@@ -27,7 +27,10 @@ bool AppendRoundReport(int category, const core::PlayerRefNode* ranking) {
   const std::string name = storage::PrintFileName(category);
   // A category created before it had a print file, or restored without
   // it, gets one rather than failing every passage.
-  if (!storage::FileExists(name) && !WritePrintFileHeading(category)) return false;
+  if (!storage::FileExists(name) && !WritePrintFileHeading(category)) {
+    storage::RemoveFile(name);  // so that the next passage starts it whole
+    return false;
+  }
   storage::BindFile(storage::kPrintSlot, name);
   if (!storage::AppendFile(storage::kPrintSlot)) return false;
   // A report given up half-way is taken out again, so that the passage

@@ -13,6 +13,7 @@
 #include "print/report_lines.h"
 #include "print/round_report.h"
 #include "print_fixture.h"
+#include "storage/directory.h"
 #include "storage/storage_fixture.h"
 #include "storage/system_calls.h"
 
@@ -127,6 +128,16 @@ TEST_F(PrintFileTest, ACategoryWithoutPrintFileGetsOneAtItsFirstReport) {
   auto* a = AddPlayer(c, "DUPONT", "JEANNE");
   auto* b = AddPlayer(c, "MARTIN", "LUCIE");
   AddMatch(c, a, b, {{21, 14}, {21, 9}});
+  // A heading that could not be written leaves no file behind.
+  storage::FaultPlan plan;
+  plan.failAt = 2;  // the create, then the heading's write
+  plan.error = ENOSPC;
+  storage::SetFaultPlan(plan);
+  script().Key(kGiveUp.character, kGiveUp.scan);
+  EXPECT_FALSE(AppendRoundReport(12, nullptr));
+  storage::ResetFaults();
+  EXPECT_FALSE(storage::FileExists("CAT12.PRN"));
+
   ASSERT_TRUE(AppendRoundReport(12, nullptr));
   EXPECT_TRUE(script().ScriptEmpty());  // no error box
   const std::string file = WithoutDate(ReadBytes("CAT12.PRN"));
