@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The help in the real terminal: F1 on the main menu opens the manual at its
 # topic, the table of contents jumps to the last section, Escape gives the
-# menu back exactly; F1 in the player dialog, the results list and the
-# result dialog opens their own pages; Ctrl-F4 shows the debug box; a
-# changed ZAV.HLP is indexed again; an installed ZAV started from another
-# folder still has its help.
+# menu back exactly; F1 in the player dialog, the results list, the result
+# dialog, the print preview and the options dialog opens their own pages;
+# Ctrl-F4 shows the debug box; a changed ZAV.HLP is indexed again; an
+# installed ZAV started from another folder still has its help.
 source "$(dirname "$0")/lib/tmux.bash"
 
 help_file="$(dirname "$ZAV_BIN")/ZAV.HLP"
@@ -14,6 +14,8 @@ cp "$help_file" "$E2E_DIR/ZAV.HLP"
 # help_row TEXT: the viewer's first text row (screen row 2) shows TEXT.
 help_row() { row_has 2 "$1"; }
 wait_help() { wait_until "help not open at: $1" help_row "$1"; }
+# screen_is TEXT: the whole screen is TEXT (read anew at each look).
+screen_is() { [ "$(screen_text)" = "$1" ]; }
 
 start_shell 80 25
 open_main_menu
@@ -33,7 +35,7 @@ wait_help "INFORMATIONS TECHNIQUES ► Contacts avec l'auteur"
 
 keys Escape
 wait_gone "AIDE"
-wait_until "the main menu did not come back exactly" test "$(screen_text)" = "$menu"
+wait_until "the main menu did not come back exactly" screen_is "$menu"
 
 # Ctrl-F4: the debug box names the help file, the last one used; "o"
 # closes it.
@@ -43,7 +45,7 @@ wait_for "Nom de fichier courant : ZAV.HLP"
 wait_match "Espace libre sur le disque \(Kb\) : [0-9]+"
 keys o
 wait_gone "Débogage"
-wait_until "the main menu did not come back after the debug box" test "$(screen_text)" = "$menu"
+wait_until "the main menu did not come back after the debug box" screen_is "$menu"
 
 # A help file changed while the program runs is indexed again at the next F1.
 touch -d "2020-02-02 10:00:00" "$E2E_DIR/ZAV.HLP"
@@ -117,6 +119,26 @@ keys Escape
 wait_gone "Encodage des résultats"
 keys r
 wait_for "MENU PRINCIPAL"
+
+# The preview's page; the preview then shows its print file again, and the
+# next F1 loads the help's index back.
+keys i
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Enter
+wait_for "Visualisation avant impression"
+wait_until "no print file in the preview" help_row "ZAV"
+wait_for "Pressez \"I\" pour imprimer ou ESCAPE pour quitter"
+preview="$(screen_text)"
+keys F1
+wait_help "LE MENU PRINCIPAL ► Impression des résultats"
+keys Escape
+wait_until "the preview did not come back" screen_is "$preview"
+keys Escape
+wait_gone "Visualisation avant impression"
+keys F1
+wait_help "LE MENU PRINCIPAL"
+keys Escape
+wait_gone "AIDE"
 
 # The options dialog's page, once the dialog is part of the program.
 keys o
