@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
@@ -16,9 +17,20 @@ void ReleaseTerminal() { terminal.Stop(); }
 
 int main(int argc, char** argv) {
   using namespace zav::platform;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !terminal.Start()) {
-    std::fputs("zav: ce programme doit être lancé dans un terminal.\n", stderr);
-    return 1;
+  const char* term = std::getenv("TERM");
+  switch (terminal.Start()) {
+    case StartResult::kStarted:
+      break;
+    case StartResult::kNotATerminal:
+      std::fputs("zav: ce programme doit être lancé dans un terminal.\n", stderr);
+      return 1;
+    case StartResult::kUnknownTerminal:
+      std::fprintf(stderr, "zav: terminal inconnu (TERM=%s).\n", term != nullptr ? term : "");
+      return 1;
+    case StartResult::kNoCursorAddressing:
+      std::fprintf(stderr, "zav: le terminal TERM=%s ne sait pas placer le curseur ; lancez ZAV dans un terminal plein écran.\n",
+                   term != nullptr ? term : "");
+      return 1;
   }
   InstallConsole(&terminal);
   DisplayInfo info = terminal.Info();

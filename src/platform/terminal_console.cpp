@@ -1,7 +1,5 @@
 #include "platform/terminal_console.h"
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -14,12 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 
-#include "platform/cp437.h"
-#include "platform/glyph_map.h"
 #include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_terminfo.h"
 #include "platform/ticks.h"
@@ -76,52 +70,50 @@ TerminalConsole::TerminalConsole() : start_(Clock::now()), lastByte_(start_) {}
 
 TerminalConsole::~TerminalConsole() { Stop(); }
 
-bool TerminalConsole::Start() {
-  if (started_) return true;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-  if (tcgetattr(STDIN_FILENO, &foundTermios_) != 0) return false;
+StartResult TerminalConsole::Start() {
+  if (started_) return StartResult::kStarted;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return StartResult::kNotATerminal;
+  if (tcgetattr(STDIN_FILENO, &foundTermios_) != 0) return StartResult::kNotATerminal;
   std::setlocale(LC_ALL, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) return false;
-  // Ours before curses starts, so that it installs none of its own.
-  InstallTerminalSignals(wake_[1], foundTermios_);
-  screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    RestoreTerminalSignals();
-    close(wake_[0]);
-    close(wake_[1]);
-    return false;
+  if (!LoadTerminfo()) return StartResult::kUnknownTerminal;
+  if (TerminfoString("cup").empty()) {
+    UnloadTerminfo();
+    return StartResult::kNoCursorAddressing;
   }
-  set_term(screen_);
+  if (pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) {
+    UnloadTerminfo();
+    return StartResult::kNotATerminal;
+  }
+  InstallTerminalSignals(wake_[1], foundTermios_);
+  ReadCapabilities();
   mouse_ = TerminalHasMouse();
+
   // CAN first: it ends any sequence a signal cut in the middle of.
   std::string giveBack = "\x18";
   if (mouse_) giveBack += kMouseOff;
-  giveBack += TerminfoString("sgr0");
-  giveBack += TerminfoString("cnorm");
+  giveBack += caps_.sgr0 + caps_.cnorm;
   std::string leave = TerminfoString("rmcup");
   giveBack += leave.empty() ? "\r\n" : leave;
   SetGiveBackBytes(giveBack);  // from here on a signal gives the terminal back
 
-  raw();
-  noecho();
-  nonl();
-  meta(stdscr, TRUE);
-  typeahead(-1);  // curses must never read or wait for the input we own
-  keypad(stdscr, FALSE);
-  // No signals from keys (Ctrl-C and Ctrl-\ arrive as bytes), no CR -> LF.
-  termios t{};
-  tcgetattr(STDIN_FILENO, &t);
+  // No signals from keys (Ctrl-C and Ctrl-\ arrive as bytes), no CR -> LF
+  // on input, no LF -> CR LF on output (LF moves the cursor down).
+  termios t = foundTermios_;
   t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT);
+  t.c_oflag &= ~static_cast<tcflag_t>(ONLCR | OCRNL | ONOCR | ONLRET);
   t.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | IEXTEN);
+  t.c_cflag |= CS8;
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &t);
-  def_prog_mode();
   programTermios_ = t;
 
+  takeBytes_ = TerminfoString("smcup") + TerminfoString("enacs");
+  if (mouse_) takeBytes_ += kMouseOn;
+  WriteAll(STDOUT_FILENO, takeBytes_.data(), takeBytes_.size());
+
   SetUpColours();
-  ReadSize();
   escDelayMs_ = EscDelayFromEnvironment();
   decoder_ = KeyDecoder();
   decoder_.SetLatin1Fallback(!utf8_);
@@ -129,41 +121,102 @@ bool TerminalConsole::Start() {
     std::string s = TerminfoString(k.name);
     if (!s.empty()) decoder_.AddSequence(s, k.key);
   }
-
   started_ = true;
+  caps_.columns = caps_.rows = 0;  // the writer learns the terminal in ReadSize
+  shownColumns_ = 0;
+  ReadSize();
   redrawAll_ = true;
   noticeShown_ = false;
-  shown_.clear();
-  erase();
-  refresh();
-  if (mouse_) WriteAll(STDOUT_FILENO, kMouseOn, sizeof kMouseOn - 1);
-  return true;
+  return StartResult::kStarted;
 }
 
 void TerminalConsole::Stop() {
   if (!started_) return;
   started_ = false;
-  curs_set(1);
-  endwin();
-  if (mouse_) WriteAll(STDOUT_FILENO, kMouseOff, sizeof kMouseOff - 1);
-  delscreen(screen_);
-  screen_ = nullptr;
-  tcsetattr(STDIN_FILENO, TCSANOW, &foundTermios_);
+  GiveTerminalBack();
   RestoreTerminalSignals();
   close(wake_[0]);
   close(wake_[1]);
   wake_[0] = wake_[1] = -1;
+  UnloadTerminfo();
+}
+
+void TerminalConsole::ReadCapabilities() {
+  TerminalCaps& c = caps_;
+  struct {
+    std::string* into;
+    const char* name;
+  } const strings[] = {
+      {&c.cup, "cup"},     {&c.cuf, "cuf"},     {&c.cub, "cub"},     {&c.cuu, "cuu"},     {&c.cud, "cud"},
+      {&c.cuf1, "cuf1"},   {&c.cub1, "cub1"},   {&c.cuu1, "cuu1"},   {&c.cud1, "cud1"},   {&c.cr, "cr"},
+      {&c.home, "home"},   {&c.clear, "clear"}, {&c.sgr0, "sgr0"},   {&c.bold, "bold"},   {&c.blink, "blink"},
+      {&c.rev, "rev"},     {&c.smul, "smul"},   {&c.setaf, "setaf"}, {&c.setab, "setab"}, {&c.setf, "setf"},
+      {&c.setb, "setb"},   {&c.smacs, "smacs"}, {&c.rmacs, "rmacs"}, {&c.acsc, "acsc"},   {&c.civis, "civis"},
+      {&c.cnorm, "cnorm"}, {&c.smam, "smam"},   {&c.rmam, "rmam"},
+  };
+  for (const auto& s : strings) *s.into = TerminfoString(s.name);
+  c.autoMargins = TerminfoFlag("am");
+  c.newlineGlitch = TerminfoFlag("xenl");
 }
 
 bool TerminalConsole::ScreenTooSmall() const { return columns_ < Bios.columns || rows_ < Bios.rowsMinusOne + 1; }
 
 void TerminalConsole::ReadSize() {
   winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0 &&
-      (ws.ws_col != COLS || ws.ws_row != LINES))
-    resizeterm(ws.ws_row, ws.ws_col);
-  columns_ = COLS;
-  rows_ = LINES;
+  int columns = 0;
+  int rows = 0;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) {
+    columns = ws.ws_col;
+    rows = ws.ws_row;
+  }
+  // A terminal that does not tell its size (0 x 0) is asked where the
+  // cursor lands at the far corner; terminfo's size is the last resort.
+  if ((columns <= 0 || rows <= 0) && !AskSize(columns, rows)) {
+    if (shownColumns_ > 0) return;  // keep the size found before
+    columns = TerminfoNumber("cols");
+    rows = TerminfoNumber("lines");
+    if (columns <= 0 || rows <= 0) {
+      columns = 80;
+      rows = 25;
+    }
+  }
+  if (columns == columns_ && rows == rows_ && caps_.columns == columns && caps_.rows == rows) return;
+  columns_ = caps_.columns = columns;
+  rows_ = caps_.rows = rows;
+  writer_.SetTerminal(caps_);
+  redrawAll_ = true;
+}
+
+bool TerminalConsole::AskSize(int& columns, int& rows) {
+  std::string ask = TerminfoString("u7");
+  if (ask.empty()) ask = "\x1b[6n";
+  ask = "\x1b[999;999H" + ask;
+  WriteAll(STDOUT_FILENO, ask.data(), ask.size());
+  // The answer is ESC [ row ; column R; what came before it was typed.
+  std::string got;
+  const auto until = Clock::now() + std::chrono::milliseconds(500);
+  while (Clock::now() < until) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (poll(&in, 1, static_cast<int>(left) + 1) <= 0) break;
+    char buffer[256];
+    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) break;
+    got.append(buffer, static_cast<std::size_t>(n));
+    std::size_t at = got.rfind("\x1b[");
+    int r = 0;
+    int c = 0;
+    char end = 0;
+    if (at != std::string::npos && std::sscanf(got.c_str() + at, "\x1b[%d;%d%c", &r, &c, &end) == 3 && end == 'R') {
+      decoder_.Feed(std::string_view(got).substr(0, at));
+      if (r <= 0 || c <= 0) return false;
+      rows = r;
+      columns = c;
+      return true;
+    }
+  }
+  decoder_.Feed(got);
+  return false;
 }
 
 std::uint64_t TerminalConsole::Ticks() {
@@ -200,12 +253,7 @@ void TerminalConsole::HandleWake() {
 // After a stop the terminal was given back; take it again.
 void TerminalConsole::Resume() {
   tcsetattr(STDIN_FILENO, TCSANOW, &programTermios_);
-  std::string again = TerminfoString("smcup");
-  if (mouse_) again += kMouseOn;
-  WriteAll(STDOUT_FILENO, again.data(), again.size());
-  // The handler showed the cursor; curses must send its state again.
-  int visibility = curs_set(1);
-  if (visibility == 0) curs_set(0);
+  WriteAll(STDOUT_FILENO, takeBytes_.data(), takeBytes_.size());
 }
 
 }  // namespace zav::platform

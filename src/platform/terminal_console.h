@@ -1,23 +1,28 @@
-// The real terminal as the PC's screen, keyboard, mouse and clock, through
-// ncursesw for the output and our own decoder for the input. Its jobs live
-// in their own files: signals (terminal_signals), output (terminal_output),
-// input (terminal_input); this file's own is taking and giving back the
-// terminal.
+// The real terminal as the PC's screen, keyboard, mouse and clock: terminfo
+// (from ncurses) says how to drive it, our own writer and decoder do the
+// rest. Its jobs live in their own files: signals (terminal_signals),
+// output (terminal_output, terminal_writer), input (terminal_input); this
+// file's own is taking the terminal and giving it back.
 #pragma once
 #include <termios.h>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/colour_map.h"
 #include "platform/console.h"
 #include "platform/key_decoder.h"
-
-struct screen;
+#include "platform/terminal_writer.h"
 
 namespace zav::platform {
+
+enum class StartResult : std::uint8_t {
+  kStarted,
+  kNotATerminal,        // standard input or output is not a terminal
+  kUnknownTerminal,     // terminfo has no entry for TERM
+  kNoCursorAddressing,  // the terminal cannot put the cursor on a cell (TERM=dumb)
+};
 
 class TerminalConsole : public Console {
  public:
@@ -26,9 +31,8 @@ class TerminalConsole : public Console {
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-  // Takes over the terminal; false (and the terminal untouched) when
-  // standard input and output are not a terminal curses knows.
-  bool Start();
+  // Takes over the terminal; on any other result the terminal is untouched.
+  StartResult Start();
   // Gives the terminal back as Start found it; safe to call twice.
   void Stop();
 
@@ -39,12 +43,10 @@ class TerminalConsole : public Console {
   DisplayInfo Info() override;
 
  private:
-  struct Shown {
-    char32_t glyph = 0;
-    std::uint16_t attribute = 0x100;  // no attribute byte: never matches
-  };
+  void ReadCapabilities();
   void SetUpColours();
   void ReadSize();
+  bool AskSize(int& columns, int& rows);
   void TakeInput(int timeoutMs);
   void ReadTerminal();
   void HandleWake();
@@ -52,15 +54,17 @@ class TerminalConsole : public Console {
   // The terminal cannot show the program's screen (the notice is up).
   bool ScreenTooSmall() const;
   void ShowNotice(int needColumns, int needRows);
-  void DrawCell(int row, int column, char32_t glyph, std::uint8_t attribute, ColourDepth depth);
+  void Send();
   int MillisecondsToTick(std::int64_t timeoutTicks);
 
   bool started_ = false;
-  screen* screen_ = nullptr;
-  int wake_[2] = {-1, -1};  // self-pipe: SIGWINCH and SIGCONT
+  int wake_[2] = {-1, -1};  // self-pipe: SIGWINCH, SIGCONT, an end asked for
   termios foundTermios_{};
   termios programTermios_{};
   KeyDecoder decoder_;
+  TerminalCaps caps_;
+  ScreenWriter writer_;
+  std::string takeBytes_;  // what takes the terminal: alternate screen, mouse on
   ColourDepth depth_ = ColourDepth::kNone;
   bool utf8_ = true;
   bool mouse_ = false;
@@ -69,9 +73,9 @@ class TerminalConsole : public Console {
   int escDelayMs_ = 25;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point lastByte_;
-  // What the terminal shows now, for the cells of the video buffer.
-  std::vector<Shown> shown_;
+  // What the terminal was last drawn for.
   int shownColumns_ = 0;
+  int shownRows_ = 0;
   ColourDepth shownDepth_ = ColourDepth::kNone;
   bool redrawAll_ = true;
   bool noticeShown_ = false;

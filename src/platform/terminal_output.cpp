@@ -2,10 +2,10 @@
 // changed since the last present, the cursor, and the small-terminal notice.
 #include "platform/terminal_output.h"
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cwchar>
 
@@ -13,17 +13,13 @@
 #include "platform/glyph_map.h"
 #include "platform/mouse_driver.h"
 #include "platform/terminal_console.h"
+#include "platform/terminal_signals.h"
+#include "platform/terminal_terminfo.h"
 #include "platform/video.h"
 
 namespace zav::platform {
 
 namespace {
-
-// Pair numbers: pair 0 is white on black (assumed as the default colours,
-// so 8 x 8 fits the 64 pairs of an 8-colour terminal); fg ^ 7 puts it there.
-short PairOf(int foreground, int background, int colours) {
-  return static_cast<short>(background * colours + (foreground ^ 7));
-}
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -89,48 +85,58 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
 
 void TerminalConsole::SetUpColours() {
   depth_ = ColourDepth::kNone;
-  if (!has_colors() || start_color() != OK) return;
-  int colours = 0;
-  if (COLORS >= 16 && COLOR_PAIRS >= 128)
-    colours = 16;
-  else if (COLORS >= 8 && COLOR_PAIRS >= 64)
-    colours = 8;
-  else
-    return;
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (int bg = 0; bg < 8; ++bg)
-    for (int fg = 0; fg < colours; ++fg) {
-      short pair = PairOf(fg, bg, colours);
-      if (pair != 0) init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
-    }
-  depth_ = colours == 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+  const bool settable = (!caps_.setaf.empty() && !caps_.setab.empty()) || (!caps_.setf.empty() && !caps_.setb.empty());
+  if (!settable) return;
+  const int colours = TerminfoNumber("colors");
+  const int pairs = TerminfoNumber("pairs");
+  if (colours >= 16 && pairs >= 128)
+    depth_ = ColourDepth::kSixteen;
+  else if (colours >= 8 && pairs >= 64)
+    depth_ = ColourDepth::kEight;
 }
 
-void TerminalConsole::DrawCell(int row, int column, char32_t glyph, std::uint8_t attribute, ColourDepth depth) {
-  CellLook look = LookOf(attribute, depth);
-  attr_t attrs = A_NORMAL;
-  if (look.bold) attrs |= A_BOLD;
-  if (look.blink) attrs |= A_BLINK;
-  if (look.reverse) attrs |= A_REVERSE;
-  if (look.underline) attrs |= A_UNDERLINE;
-  short pair = 0;
-  if (depth != ColourDepth::kNone)
-    pair = PairOf(look.foreground, look.background, depth == ColourDepth::kSixteen ? 16 : 8);
-  if (look.blank) {
-    glyph = U' ';
-    attrs = A_NORMAL;
-  }
-  // A character the locale cannot show in one cell gets its narrow form.
+namespace {
+
+// What a code page 437 byte is written as: the glyph in the locale's own
+// encoding when it shows in one cell, else its narrow form.
+Cell GlyphCell(char32_t glyph, const ScreenWriter& writer) {
+  Cell cell;
   if (wcwidth(static_cast<wchar_t>(glyph)) == 1) {
-    wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
-    cchar_t cell;
-    setcchar(&cell, text, attrs, pair, nullptr);
-    mvadd_wch(row, column, &cell);
-    return;
+    std::mbstate_t state{};
+    char bytes[MB_LEN_MAX];
+    std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state);
+    if (n != static_cast<std::size_t>(-1) && n <= sizeof cell.text) {
+      std::copy(bytes, bytes + n, cell.text);
+      cell.length = static_cast<std::uint8_t>(n);
+      return cell;
+    }
   }
   NarrowGlyph narrow = NarrowFormOf(glyph);
-  chtype c = narrow.acs != 0 ? NCURSES_ACS(narrow.acs) : static_cast<unsigned char>(narrow.ascii);
-  mvaddch(row, column, c | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+  cell.acs = narrow.acs != 0 && writer.HasAcs(narrow.acs);
+  cell.text[0] = cell.acs ? narrow.acs : narrow.ascii;
+  cell.length = 1;
+  return cell;
+}
+
+Look LookFor(std::uint8_t attribute, ColourDepth depth, bool& blank) {
+  const CellLook c = LookOf(attribute, depth);
+  Look look;
+  blank = c.blank;
+  if (c.blank) return look;
+  if (depth != ColourDepth::kNone) {
+    look.foreground = static_cast<std::uint8_t>(c.foreground);
+    look.background = static_cast<std::uint8_t>(c.background);
+  }
+  look.flags = static_cast<std::uint8_t>((c.bold ? Look::kBold : 0) | (c.blink ? Look::kBlink : 0) |
+                                         (c.reverse ? Look::kReverse : 0) | (c.underline ? Look::kUnderline : 0));
+  return look;
+}
+
+}  // namespace
+
+void TerminalConsole::Send() {
+  const std::string bytes = writer_.Take();
+  WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 void TerminalConsole::Present() {
@@ -140,30 +146,32 @@ void TerminalConsole::Present() {
   HandleWake();
   const int needColumns = Bios.columns;
   const int needRows = Bios.rowsMinusOne + 1;
-  if (columns_ < needColumns || rows_ < needRows) {
+  if (ScreenTooSmall()) {
     ShowNotice(needColumns, needRows);
     return;
   }
   // Mode 7 shows its attributes the monochrome way, as a colour adapter does.
   const ColourDepth depth = Bios.mode == 7 ? ColourDepth::kNone : depth_;
-  if (noticeShown_ || depth != shownDepth_ || needColumns != shownColumns_ ||
-      shown_.size() != static_cast<std::size_t>(needColumns * needRows))
+  if (noticeShown_ || depth != shownDepth_ || needColumns != shownColumns_ || needRows != shownRows_)
     redrawAll_ = true;
   if (redrawAll_) {
-    erase();
-    clearok(curscr, TRUE);
-    shown_.assign(static_cast<std::size_t>(needColumns * needRows), Shown{});
+    writer_.SetArea(needColumns, needRows);
+    // Every cell of the screen is written; only a larger terminal is
+    // blanked first, for what lies outside it.
+    if (columns_ > needColumns || rows_ > needRows) writer_.ClearTerminal();
     shownColumns_ = needColumns;
+    shownRows_ = needRows;
     shownDepth_ = depth;
     noticeShown_ = false;
     redrawAll_ = false;
   }
 
-  char32_t glyphs[256];
+  Cell glyphs[256];
   for (int code = 0; code < 256; ++code) {
-    glyphs[code] = kCp437ToUnicode[code];
+    char32_t glyph = kCp437ToUnicode[code];
     if (const std::uint8_t* bitmap = LoadedGlyph(code))
-      if (char32_t hint = KeyHintGlyph(bitmap)) glyphs[code] = hint;
+      if (char32_t hint = KeyHintGlyph(bitmap)) glyph = hint;
+    glyphs[code] = GlyphCell(glyph, writer_);
   }
   const bool overlay = MouseDriver.present && MouseDriver.positionKnown && MouseDriver.hideCount == 0;
   for (int row = 0; row < needRows; ++row)
@@ -172,20 +180,15 @@ void TerminalConsole::Present() {
       std::uint8_t attribute = cell[1];
       // The mouse cursor: all eight attribute bits inverted, on screen only.
       if (overlay && row == MouseDriver.row && column == MouseDriver.column) attribute ^= 0xFF;
-      Shown now{glyphs[cell[0]], attribute};
-      Shown& before = shown_[static_cast<std::size_t>(row * needColumns + column)];
-      if (now.glyph == before.glyph && now.attribute == before.attribute) continue;
-      before = now;
-      DrawCell(row, column, now.glyph, attribute, depth);
+      bool blank = false;
+      Look look = LookFor(attribute, depth, blank);
+      Cell shown = blank ? Cell{} : glyphs[cell[0]];
+      shown.look = look;
+      writer_.Put(row, column, shown);
     }
-
-  if (CursorVisible() && Bios.cursorColumn < needColumns && Bios.cursorRow < needRows) {
-    move(Bios.cursorRow, Bios.cursorColumn);
-    curs_set(1);
-  } else {
-    curs_set(0);
-  }
-  refresh();
+  const bool cursor = CursorVisible() && Bios.cursorColumn < needColumns && Bios.cursorRow < needRows;
+  writer_.Cursor(Bios.cursorRow, Bios.cursorColumn, cursor);
+  Send();
 }
 
 void TerminalConsole::ShowNotice(int needColumns, int needRows) {
@@ -204,12 +207,11 @@ void TerminalConsole::ShowNotice(int needColumns, int needRows) {
   for (const std::string& line : lines) width = std::max(width, CharacterCount(line));
   const int left = std::max(0, (columns_ - width) / 2);
   const int top = std::max(0, (rows_ - static_cast<int>(lines.size())) / 2);
-  erase();
+  writer_.ClearTerminal();
   for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < rows_; ++i)
-    mvaddnstr(top + static_cast<int>(i), left, lines[i].c_str(), static_cast<int>(lines[i].size()));
-  curs_set(0);
-  clearok(curscr, TRUE);
-  refresh();
+    writer_.Text(top + static_cast<int>(i), left, lines[i]);
+  writer_.Cursor(0, 0, false);
+  Send();
   noticeShown_ = true;
   redrawAll_ = false;
 }

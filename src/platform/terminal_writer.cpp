@@ -1,0 +1,308 @@
+#include "platform/terminal_writer.h"
+
+#include <utility>
+
+#include "platform/terminal_terminfo.h"
+
+namespace zav::platform {
+
+namespace {
+
+// A move the terminal cannot make is never the cheapest.
+const std::string kImpossible(1000, '\0');
+
+std::string Expand(const std::string& cap, int a, int b = 0) {
+  std::string s = TerminfoExpand(cap, a, b);
+  return s.empty() ? kImpossible : s;
+}
+
+const std::string& Shorter(const std::string& a, const std::string& b) { return b.size() < a.size() ? b : a; }
+
+// The parameters of an ECMA-48 SGR ("\e[1;31m" gives "1;31"), or false.
+bool SgrParameters(const std::string& s, std::string& parameters) {
+  if (s.size() < 4 || s.compare(0, 2, "\x1b[") != 0 || s.back() != 'm') return false;
+  parameters = s.substr(2, s.size() - 3);
+  if (parameters.empty()) return false;
+  for (char c : parameters)
+    if ((c < '0' || c > '9') && c != ';') return false;
+  return true;
+}
+
+// PC colours are numbered blue 1, red 4; the swap is its own inverse.
+constexpr int SwapRedBlue(int colour) { return (colour & 0x0A) | (colour & 1) << 2 | (colour & 4) >> 2; }
+
+}  // namespace
+
+void ScreenWriter::SetTerminal(const TerminalCaps& caps) {
+  caps_ = caps;
+  for (char& c : acsMap_) c = 0;
+  if (!caps_.smacs.empty() && !caps_.rmacs.empty())
+    for (std::size_t i = 0; i + 1 < caps_.acsc.size(); i += 2) {
+      auto letter = static_cast<unsigned char>(caps_.acsc[i]);
+      if (letter < 128) acsMap_[letter] = caps_.acsc[i + 1];
+    }
+  BuildSgr();
+  Forget();
+}
+
+bool ScreenWriter::HasAcs(char letter) const {
+  auto c = static_cast<unsigned char>(letter);
+  return c < 128 && acsMap_[c] != 0;
+}
+
+void ScreenWriter::BuildSgr() {
+  sgr_ = Sgr{};
+  const std::string* flagCaps[4] = {&caps_.bold, &caps_.blink, &caps_.rev, &caps_.smul};
+  const bool ansi = !caps_.setaf.empty() && !caps_.setab.empty();
+  const bool pc = !ansi && !caps_.setf.empty() && !caps_.setb.empty();
+  for (int i = 0; i < 4; ++i) sgr_.flag[i] = *flagCaps[i];
+  for (int n = 0; n < 16; ++n) {
+    if (ansi) {
+      sgr_.foreground[n] = Expand(caps_.setaf, n);
+      sgr_.background[n] = Expand(caps_.setab, n);
+    } else if (pc) {
+      sgr_.foreground[n] = Expand(caps_.setf, SwapRedBlue(n));
+      sgr_.background[n] = Expand(caps_.setb, SwapRedBlue(n));
+    }
+  }
+  // When every string is an SGR, any change is one SGR of the parameters.
+  bool ecma = true;
+  Sgr parameters;
+  auto check = [&](const std::string& s, std::string& into) {
+    if (s.empty() || s == kImpossible) return;
+    if (!SgrParameters(s, into)) ecma = false;
+  };
+  for (int i = 0; i < 4; ++i) check(sgr_.flag[i], parameters.flag[i]);
+  for (int n = 0; n < 16; ++n) {
+    check(sgr_.foreground[n], parameters.foreground[n]);
+    check(sgr_.background[n], parameters.background[n]);
+  }
+  if (!ecma) return;
+  parameters.ecma = true;
+  // A terminal that has colours knows the codes that turn one attribute off.
+  parameters.offCodes = ansi || pc;
+  sgr_ = std::move(parameters);
+}
+
+void ScreenWriter::SetArea(int columns, int rows) {
+  areaColumns_ = columns;
+  areaRows_ = rows;
+  shadow_.assign(static_cast<std::size_t>(columns * rows), Cell{});
+  Forget();
+}
+
+void ScreenWriter::Forget() {
+  known_.assign(shadow_.size(), false);
+  positionKnown_ = false;
+  pendingWrap_ = false;
+  lookKnown_ = false;
+  acsKnown_ = false;
+  cursorShown_ = -1;
+}
+
+void ScreenWriter::ClearTerminal() {
+  // In the default look, so that a terminal that erases in the current
+  // background colour leaves none behind.
+  SetLook(Look{});
+  SetAcs(false);
+  out_ += caps_.clear;
+  known_.assign(shadow_.size(), false);
+  positionKnown_ = !caps_.clear.empty();
+  pendingWrap_ = false;
+  row_ = column_ = 0;
+}
+
+std::string ScreenWriter::Take() { return std::exchange(out_, {}); }
+
+bool ScreenWriter::Shows(int row, int column, const Cell& cell) const {
+  if (row < 0 || row >= areaRows_ || column < 0 || column >= areaColumns_) return false;
+  auto i = static_cast<std::size_t>(row * areaColumns_ + column);
+  return known_[i] && shadow_[i] == cell;
+}
+
+void ScreenWriter::SetAcs(bool on) {
+  if (acsKnown_ && acsOn_ == on) return;
+  out_ += on ? caps_.smacs : caps_.rmacs;
+  acsKnown_ = true;
+  acsOn_ = on;
+}
+
+void ScreenWriter::SetLook(const Look& look) {
+  if (lookKnown_ && look == look_) return;
+  const std::uint8_t off = lookKnown_ ? static_cast<std::uint8_t>(look_.flags & ~look.flags) : 0xFF;
+  const std::uint8_t on = lookKnown_ ? static_cast<std::uint8_t>(look.flags & ~look_.flags) : look.flags;
+  const bool toDefault = lookKnown_ && ((look.foreground == Look::kDefaultColour && look_.foreground != look.foreground) ||
+                                        (look.background == Look::kDefaultColour && look_.background != look.background));
+  const bool reset = !lookKnown_ || toDefault || (off != 0 && !sgr_.offCodes);
+  const std::uint8_t lit = reset ? look.flags : on;
+  const bool newForeground = reset || look.foreground != look_.foreground;
+  const bool newBackground = reset || look.background != look_.background;
+  auto colour = [](const std::string* table, std::uint8_t n) -> const std::string* {
+    return n < 16 && !table[n].empty() && table[n] != kImpossible ? &table[n] : nullptr;
+  };
+  if (sgr_.ecma) {
+    std::string p;
+    auto add = [&](const std::string& s) {
+      if (s.empty()) return;
+      if (!p.empty()) p += ';';
+      p += s;
+    };
+    if (reset) add("0");
+    static const char* const kOff[4] = {"22", "25", "27", "24"};
+    for (int i = 0; i < 4; ++i) {
+      if (!reset && (off & (1 << i))) add(kOff[i]);
+      if (lit & (1 << i)) add(sgr_.flag[i]);
+    }
+    if (newForeground)
+      if (const std::string* s = colour(sgr_.foreground, look.foreground)) add(*s);
+    if (newBackground)
+      if (const std::string* s = colour(sgr_.background, look.background)) add(*s);
+    if (!p.empty()) out_ += "\x1b[" + p + "m";
+  } else {
+    if (reset) {
+      out_ += caps_.sgr0;
+      // Some terminals' sgr0 leaves the line-drawing set too.
+      if (!caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) != std::string::npos) {
+        acsKnown_ = true;
+        acsOn_ = false;
+      }
+    }
+    for (int i = 0; i < 4; ++i)
+      if (lit & (1 << i)) out_ += sgr_.flag[i];
+    if (newForeground)
+      if (const std::string* s = colour(sgr_.foreground, look.foreground)) out_ += *s;
+    if (newBackground)
+      if (const std::string* s = colour(sgr_.background, look.background)) out_ += *s;
+  }
+  look_ = look;
+  lookKnown_ = true;
+}
+
+std::string ScreenWriter::Repeat(const std::string& one, const std::string& many, int n) const {
+  std::string repeated = kImpossible;
+  if (!one.empty() && n <= 8) {
+    repeated.clear();
+    for (int i = 0; i < n; ++i) repeated += one;
+  }
+  return Shorter(repeated, Expand(many, n));
+}
+
+std::string ScreenWriter::Vertical(int from, int to) const {
+  if (from == to) return {};
+  return from < to ? Repeat(caps_.cud1, caps_.cud, to - from) : Repeat(caps_.cuu1, caps_.cuu, from - to);
+}
+
+std::string ScreenWriter::Horizontal(int row, int from, int to) const {
+  if (from == to) return {};
+  if (from > to) return Repeat(caps_.cub1, caps_.cub, from - to);
+  std::string best = Repeat(caps_.cuf1, caps_.cuf, to - from);
+  // Writing again what the cells in between show, when they show it in
+  // the current look, is often the shortest way right.
+  if (!lookKnown_ || !acsKnown_ || row >= areaRows_ || to > areaColumns_) return best;
+  std::string again;
+  for (int c = from; c < to && again.size() < best.size(); ++c) {
+    auto i = static_cast<std::size_t>(row * areaColumns_ + c);
+    const Cell& cell = shadow_[i];
+    if (!known_[i] || !(cell.look == look_) || cell.acs != acsOn_) return best;
+    if (cell.acs)
+      again += acsMap_[static_cast<unsigned char>(cell.text[0])];
+    else
+      again.append(cell.text, cell.length);
+  }
+  return Shorter(best, again);
+}
+
+void ScreenWriter::MoveTo(int row, int column) {
+  if (positionKnown_ && !pendingWrap_ && row_ == row && column_ == column) return;
+  // After the last column, the next character goes to the next line's start.
+  if (positionKnown_ && pendingWrap_ && column == 0 && row == row_ + 1 && row < caps_.rows) {
+    pendingWrap_ = false;
+    row_ = row;
+    column_ = 0;
+    return;
+  }
+  std::string best = Expand(caps_.cup, row, column);
+  if (row == 0 && column == 0 && !caps_.home.empty()) best = Shorter(best, caps_.home);
+  if (positionKnown_) {
+    const std::string vertical = Vertical(row_, row);
+    if (vertical != kImpossible) {
+      if (!pendingWrap_) best = Shorter(best, vertical + Horizontal(row, column_, column));
+      if (!caps_.cr.empty()) best = Shorter(best, caps_.cr + vertical + Horizontal(row, 0, column));
+    }
+  }
+  out_ += best;
+  positionKnown_ = true;
+  pendingWrap_ = false;
+  row_ = row;
+  column_ = column;
+}
+
+void ScreenWriter::Advance(int row, int column) {
+  row_ = row;
+  column_ = column + 1;
+  if (column_ < caps_.columns) return;
+  if (!caps_.autoMargins) {
+    column_ = caps_.columns - 1;
+  } else if (caps_.newlineGlitch) {
+    pendingWrap_ = true;
+  } else {
+    row_ = row + 1;
+    column_ = 0;
+  }
+}
+
+void ScreenWriter::Put(int row, int column, const Cell& cell) {
+  if (Shows(row, column, cell)) return;
+  // Writing the bottom right corner of a terminal that wraps at once
+  // would scroll it: only with the margins turned off for that cell.
+  const bool corner = row == caps_.rows - 1 && column == caps_.columns - 1 && caps_.autoMargins && !caps_.newlineGlitch;
+  if (corner && (caps_.rmam.empty() || caps_.smam.empty())) return;
+  MoveTo(row, column);
+  SetLook(cell.look);
+  SetAcs(cell.acs);
+  if (corner) out_ += caps_.rmam;
+  if (cell.acs)
+    out_ += acsMap_[static_cast<unsigned char>(cell.text[0])];
+  else
+    out_.append(cell.text, cell.length);
+  if (corner) {
+    out_ += caps_.smam;
+    positionKnown_ = false;
+  } else {
+    Advance(row, column);
+  }
+  if (row >= 0 && row < areaRows_ && column >= 0 && column < areaColumns_) {
+    auto i = static_cast<std::size_t>(row * areaColumns_ + column);
+    shadow_[i] = cell;
+    known_[i] = true;
+  }
+}
+
+void ScreenWriter::Text(int row, int column, const std::string& text) {
+  MoveTo(row, column);
+  SetLook(Look{});
+  SetAcs(false);
+  out_ += text;
+  positionKnown_ = false;
+}
+
+void ScreenWriter::Cursor(int row, int column, bool visible) {
+  if (visible) {
+    MoveTo(row, column);
+    // The pen takes the look of the cell under the cursor, where typing
+    // comes: a typed character is then only its own byte.
+    if (row >= 0 && row < areaRows_ && column >= 0 && column < areaColumns_) {
+      auto i = static_cast<std::size_t>(row * areaColumns_ + column);
+      if (known_[i]) {
+        SetLook(shadow_[i].look);
+        SetAcs(shadow_[i].acs);
+      }
+    }
+    if (cursorShown_ != 1) out_ += caps_.cnorm;
+  } else if (cursorShown_ != 0) {
+    out_ += caps_.civis;
+  }
+  cursorShown_ = visible ? 1 : 0;
+}
+
+}  // namespace zav::platform
