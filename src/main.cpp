@@ -7,8 +7,10 @@
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/terminal_console.h"
+#include "platform/terminal_signals.h"
 #include "platform/video.h"
 #include "shell/startup.h"
+#include "storage/save_all.h"
 
 namespace {
 zav::platform::TerminalConsole terminal;
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
       return 1;
   }
   InstallConsole(&terminal);
+  // A closed terminal or a kill asks the program to end: a changed
+  // tournament is saved first.
+  SetEndHook([](int) { zav::storage::SaveBeforeEnd(); });
   DisplayInfo info = terminal.Info();
   ResetBiosVideo(info.columns, info.rows, info.colours);
   ResetMouseDriver(info.mouse);

@@ -8,7 +8,6 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
-#include "storage/file_slots.h"
 #include "storage/options_file.h"
 #include "storage/save_all.h"
 #include "tui/colour_scheme.h"
@@ -58,7 +57,6 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
   // them as bytes the key decoder drops); every key stroke restarts the
   // screen-saver delay.
   tui::InstallKeyboardHook();
-  storage::IgnoreFileSignals();
 
   std::uint8_t status = 0;
   tui::ScreenInit(status);  // a display the mode does not fit is set anyway

@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <cstring>
@@ -359,11 +358,6 @@ void ResetFileSlots() {
     std::memset(s.record, 0, sizeof s.record);
   }
   gSilent = false;
-}
-
-void IgnoreFileSignals() {
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace zav::storage

@@ -26,9 +26,8 @@
 // go to fixed offsets, so Recommencer after a failed write rewrites the
 // buffered records from their start and never appends a second copy. A
 // write error may therefore show at a later WriteItem or at CloseFile.
-// Start-up calls IgnoreFileSignals: a closed pipe or a file over its size
-// limit then gives an error code instead of killing the program (a child
-// process that wants the default SIGPIPE must restore it).
+// SIGPIPE and SIGXFSZ are ignored by the terminal's signal handling, so a
+// closed pipe or a file over its size limit gives an error code here.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -90,9 +89,7 @@ bool RetryAfterError(std::string_view name, std::uint16_t code);
 // gone), every failure is silent.
 void SetSilentFailures(bool silent);
 
-// Closes every slot without writing what is buffered (tests, shutdown).
+// Closes every slot without writing what is buffered (tests).
 void ResetFileSlots();
-
-void IgnoreFileSignals();
 
 }  // namespace zav::storage

@@ -173,4 +173,31 @@ ls "$E2E_DIR" | grep -q 'ZA\$' && fail "a temporary file was left"
 quit_zav
 wait_for "EXIT=0"
 chmod 755 "$E2E_DIR"
+
+# A closed terminal: SIGHUP with a player not yet saved saves first.
+type_line "clear"
+open_main_menu
+restore_all
+wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
+keys Enter
+wait_gone "Récupération sur disque"
+manage 2
+register_player "nouveau" "arrivé"
+wait_for "Nombre de joueurs inscrits : 3"
+kill -HUP "$(zav_pid)"
+wait_for "EXIT=129"
+cmp -s "$E2E_DIR/CATEGORI.ZA~" "$E2E_DIR/CATEGORI.ZAV.first" || fail "the save at SIGHUP kept no backup"
+type_line "clear"
+open_main_menu
+restore_all
+wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
+keys Enter
+wait_gone "Récupération sur disque"
+manage 2
+wait_for "Nombre de joueurs inscrits : 3"
+wait_until "the player registered before SIGHUP is not back" row_has 4 "NOUVEAU         Arrivé"
+keys Escape
+wait_for "MENU PRINCIPAL"
+quit_zav
+wait_for "EXIT=0"
 echo "save_restore: ok"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal_signals.h"
 #include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage_fixture.h"
@@ -296,7 +297,7 @@ TEST_F(FileSlotsTest, AFailedSyncWritesTheWholeFileAgainOrRemovesIt) {
 }
 
 TEST_F(FileSlotsTest, ABrokenPipeOrAFileOverItsLimitNeverKillsTheProgram) {
-  IgnoreFileSignals();
+  platform::IgnoreSignalsOfFailedWrites();
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   close(fds[0]);
