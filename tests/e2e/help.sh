@@ -140,21 +140,15 @@ wait_help "LE MENU PRINCIPAL"
 keys Escape
 wait_gone "AIDE"
 
-# The options dialog's page, once the dialog is part of the program.
+# The options dialog's page.
 keys o
-options=0
-for _ in $(seq 20); do
-  if screen_has "Enregistrer les options à la fin du programme"; then options=1; break; fi
-  sleep 0.1
-done
-if [ "$options" = 1 ]; then
-  keys F1
-  wait_help "Désactiver la souris"
-  keys Escape
-  wait_gone "AIDE"
-  keys Escape Enter
-  wait_gone "Enregistrer les options à la fin du programme"
-fi
+wait_for "Enregistrer les options à la fin du programme"
+keys F1
+wait_help "Désactiver la souris"
+keys Escape
+wait_gone "AIDE"
+keys Escape Enter
+wait_gone "Enregistrer les options à la fin du programme"
 quit_zav
 
 # Installed to a prefix, started from a folder without any help file.
