@@ -118,15 +118,14 @@ void WaitForOk(tui::ModalScreen& screen) {
 std::string gReference;  // the tournament's bytes when last saved or restored
 
 using Step = bool (*)();
-constexpr Step kSaveSteps[3] = {SaveCategories, SavePlayers, SaveMatches};
+// The third step is done only once the new set is in place.
+constexpr Step kSaveSteps[3] = {SaveCategories, SavePlayers, [] { return SaveMatches() && CommitSave(); }};
 
 // Numbers the players and writes the three files, then puts them in place.
 bool SaveSteps(const StepBox& box, int firstStatus) {
   RecoverInterruptedSave();
   NumberPlayers(core::CategoryTable);
-  const bool written = RunSteps(box, kSaveSteps, firstStatus);
-  // The third step is done only once the new set is in place.
-  if (!written || !CommitSave()) {
+  if (!RunSteps(box, kSaveSteps, firstStatus)) {
     DiscardSave();
     return false;
   }

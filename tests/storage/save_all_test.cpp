@@ -148,6 +148,22 @@ TEST_F(SaveAllTest, AStepGivenUpStopsTheSaveAndStillWaitsForOk) {
   ExpectScreenBack("after a failed save");
 }
 
+TEST_F(SaveAllTest, FilesThatCannotBePutInPlaceGetNoTick) {
+  MarkTournamentUnchanged();
+  AddCategory(1, "Cadets", 255);
+  // The category file cannot be kept as a backup nor replaced.
+  std::filesystem::create_directories("CATEGORI.ZAV/x");
+  std::string marks, line1;
+  script().Then([&] { line1 = Text(16, 10, 48); });
+  Script(std::vector{kGiveUp});
+  AtWait([&] { marks = Marks(12); }, {kEnter});
+  EXPECT_FALSE(SaveAll(false));
+  EXPECT_NE(line1.find("5 : Accès au fichier interdit."), std::string::npos) << line1;
+  EXPECT_EQ(marks, "√√►");
+  EXPECT_FALSE(FileExists(kSaveTempNames[0]) || FileExists(kSaveTempNames[2]));
+  EXPECT_TRUE(TournamentChanged());
+}
+
 TEST_F(SaveAllTest, RestoreBoxAndAFailedRestoreKeepsTheTournament) {
   AddCategory(4, "Dames", 8);
   AddPlayer(4, {"A", "B", "", ""});
