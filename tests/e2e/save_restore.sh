@@ -51,6 +51,14 @@ restore_all() {
   wait_gone "Confirmez-vous cette commande ?"
 }
 
+# restore_done: a restore whose three steps are done, then OK.
+restore_done() {
+  restore_all
+  wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
+  keys Enter
+  wait_gone "Récupération sur disque"
+}
+
 expect_tournament() {
   wait_until "JUNIORS not in row 1" screen_has "   1 JUNIORS              Elim ║"
   wait_until "DAMES VETERANES not in row 2" screen_has "   2 DAMES VETERANES      Elim ║"
@@ -93,10 +101,7 @@ wait_for "EXIT=0"
 open_main_menu
 wait_until "the list is not empty at start" screen_has "   1 ....................      ║"
 
-restore_all
-wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
-keys Enter
-wait_gone "Récupération sur disque"
+restore_done
 expect_tournament
 manage 1
 wait_for "Nombre de joueurs inscrits : 3"
@@ -152,10 +157,7 @@ type_line "clear; ${runner[*]} $ZAV_BIN ; echo EXIT=\$?"
 wait_for "Pressez une touche..."
 keys Enter
 wait_for "MENU PRINCIPAL"
-restore_all
-wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
-keys Enter
-wait_gone "Récupération sur disque"
+restore_done
 expect_tournament
 keys s
 wait_for "Fichier CATEGORI.ZAV : Erreur"
@@ -177,10 +179,7 @@ chmod 755 "$E2E_DIR"
 # A closed terminal: SIGHUP with a player not yet saved saves first.
 type_line "clear"
 open_main_menu
-restore_all
-wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
-keys Enter
-wait_gone "Récupération sur disque"
+restore_done
 manage 2
 register_player "nouveau" "arrivé"
 wait_for "Nombre de joueurs inscrits : 3"
@@ -189,10 +188,7 @@ wait_for "EXIT=129"
 cmp -s "$E2E_DIR/CATEGORI.ZA~" "$E2E_DIR/CATEGORI.ZAV.first" || fail "the save at SIGHUP kept no backup"
 type_line "clear"
 open_main_menu
-restore_all
-wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
-keys Enter
-wait_gone "Récupération sur disque"
+restore_done
 manage 2
 wait_for "Nombre de joueurs inscrits : 3"
 wait_until "the player registered before SIGHUP is not back" row_has 4 "NOUVEAU         Arrivé"
