@@ -2,7 +2,10 @@
 # Writes `tmux capture-pane -e` dumps of the splash, the main menu, a
 # message box and the category dialog, in colour and with /MONO, in a UTF-8
 # and in a plain locale, and on a terminal without colours, so that two
-# builds can be compared with `diff -r`.
+# builds can be compared, dump by dump, with
+#   python3 bench/cells_changed.py --explicit-black --list OLD/NAME NEW/NAME
+# (which counts a cell left to the terminal's default colours as the white
+# on black that is now sent).
 # Usage: bench/screen_dumps.sh OUTDIR [path/to/zav]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

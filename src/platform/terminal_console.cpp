@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -89,13 +87,7 @@ StartResult TerminalConsole::Start() {
   ReadCapabilities();
   mouse_ = TerminalHasMouse();
 
-  // CAN first: it ends any sequence a signal cut in the middle of.
-  std::string giveBack = "\x18";
-  if (mouse_) giveBack += kMouseOff;
-  giveBack += caps_.sgr0 + caps_.cnorm;
-  std::string leave = TerminfoString("rmcup");
-  giveBack += leave.empty() ? "\r\n" : leave;
-  SetGiveBackBytes(giveBack);  // from here on a signal gives the terminal back
+  SetGiveBack();  // from here on a signal gives the terminal back
 
   // No signals from keys (Ctrl-C and Ctrl-\ arrive as bytes), no CR -> LF
   // on input, no LF -> CR LF on output (LF moves the cursor down).
@@ -141,6 +133,17 @@ void TerminalConsole::Stop() {
   UnloadTerminfo();
 }
 
+void TerminalConsole::SetGiveBack() {
+  // CAN first: it ends any sequence a signal cut in the middle of.
+  std::string bytes = "\x18";
+  if (mouse_) bytes += kMouseOff;
+  bytes += caps_.sgr0 + caps_.cnorm;
+  // Without an alternate screen the prompt comes below the program's screen.
+  std::string leave = TerminfoString("rmcup");
+  bytes += leave.empty() ? TerminfoExpand(caps_.cup, rows_ - 1, 0) + "\r\n" : leave;
+  SetGiveBackBytes(bytes);
+}
+
 void TerminalConsole::ReadCapabilities() {
   TerminalCaps& c = caps_;
   struct {
@@ -184,6 +187,7 @@ void TerminalConsole::ReadSize() {
   columns_ = caps_.columns = columns;
   rows_ = caps_.rows = rows;
   writer_.SetTerminal(caps_);
+  SetGiveBack();
   redrawAll_ = true;
 }
 

@@ -44,6 +44,8 @@ class TerminalConsole : public Console {
 
  private:
   void ReadCapabilities();
+  // What a signal or Stop writes to give the terminal back.
+  void SetGiveBack();
   void SetUpColours();
   void ReadSize();
   bool AskSize(int& columns, int& rows);
