@@ -16,6 +16,7 @@
 #include "matches/next_round.h"
 #include "matches/ranking_screen.h"
 #include "matches/results_list.h"
+#include "options/options_dialog.h"
 #include "platform/mouse_driver.h"
 #include "players/player_dialog.h"
 #include "players/pool_division.h"
@@ -38,6 +39,7 @@ using testing::Extended;
 using testing::Input;
 using testing::kEnter;
 using testing::kEscape;
+using testing::kTab;
 using testing::Key;
 using testing::kNo;
 using testing::kYes;
@@ -246,6 +248,12 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
          matches::PassToNextRound(1);
        },
        {1442, 1415, 1502}},
+      // A box waits with the mouse cursor, a delay's field without it;
+      // Escape in the field goes to Annuler.
+      {"options dialog",
+       {Waiting(kF1), Waiting(kTab), Waiting(kTab), InField(kF1), InField(kEscape), Waiting(kF1), Waiting(kEnter)},
+       [] { options::OptionsDialog(); },
+       {859, 868, 826}},
   };
   for (const ModalCase& c : cases) Check(c);
 }
