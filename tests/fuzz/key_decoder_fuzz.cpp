@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes from a terminal decode without a crash, an
 // endless hold or an event outside the screen's cells. The test build makes
 // it with clang++ and fuzzes it for a few seconds; for a long run by hand:
-//   build/test/tests/fuzz/key_decoder_fuzz -max_total_time=600 \
-//     -dict=tests/fuzz/key_decoder.dict build/test/tests/fuzz/corpus
+//   build/test/tests/fuzz_key_decoder/key_decoder_fuzz -max_total_time=600 \
+//     -dict=tests/fuzz/key_decoder.dict build/test/tests/fuzz_key_decoder/corpus
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
