@@ -6,8 +6,8 @@
 
 #include "core/allocation.h"
 #include "core/category_table.h"
-#include "core/match_list.h"
 #include "core/player_list.h"
+#include "core/player_removal.h"
 #include "core/report.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
@@ -180,19 +180,7 @@ bool RegisterPlayer(int category) {
 
 bool DeletePlayer(int category, core::PlayerRecord* player) {
   if (!tui::MessageBox(kDeletionBox)) return false;
-  core::CategoryRecord& c = core::Category(category);
-  if (c.registeredCount > 0) --c.registeredCount;
-  if (player->inRunning != 0 && c.inRunningCount > 0) --c.inRunningCount;
-  for (core::MatchRecord* match = c.firstMatch; match != nullptr;) {
-    core::MatchRecord* next = match->next;
-    if (match->player1 == player || match->player2 == player) {
-      if (c.matchCount > 0) --c.matchCount;
-      if (!core::HasResult(*match) && c.unplayedCount > 0) --c.unplayedCount;
-      core::DeleteMatchRecord(c, match);
-    }
-    match = next;
-  }
-  core::DeletePlayerRecord(c, player);
+  core::RemovePlayer(core::Category(category), player);
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/list_window.h"
-#include "tui/player_picker.h"
+#include "tui/player_line.h"
 #include "tui/screen_layer.h"
 
 namespace zav::players {

@@ -6,11 +6,11 @@
 #include "matches/ranking_screen.h"
 #include "matches/results_list.h"
 #include "players/pool_division.h"
-#include "tui/player_picker.h"
+#include "players/player_picker.h"
 
 namespace zav::shell {
 
-core::PlayerRecord* PickPlayer(int category) { return tui::PickPlayer(core::Category(category)); }
+core::PlayerRecord* PickPlayer(int category) { return players::PickPlayer(core::Category(category)); }
 
 void ShowCategoryRanking(int category) { matches::ShowRanking(category); }
 void DivideCategoryIntoPools(int category) { players::DividePools(category); }

@@ -13,7 +13,7 @@
 #include "tui/list_window.h"
 #include "tui/colour_scheme.h"
 #include "tui/bar_menu.h"
-#include "tui/player_picker.h"
+#include "tui/player_line.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 

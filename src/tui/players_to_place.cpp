@@ -3,7 +3,7 @@
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/list_window.h"
-#include "tui/player_picker.h"
+#include "tui/player_line.h"
 
 namespace zav::tui {
 

@@ -14,7 +14,7 @@
 #include "core/match_list.h"
 #include "core/player_list.h"
 #include "core/report.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 #include "platform/text.h"
 #include "support/cp437_text.h"
 #include "support/screen_fixture.h"

@@ -29,7 +29,7 @@
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
 #include "tui/mouse.h"
-#include "tui/player_picker.h"
+#include "players/player_picker.h"
 #include "tui/screen_layer.h"
 
 namespace zav::shell {
@@ -198,7 +198,7 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
        {1117, 1117}},
       {"player picker",
        {Waiting(kF1), Waiting(kEscape)},
-       [] { tui::PickPlayer(core::Category(1)); },
+       [] { players::PickPlayer(core::Category(1)); },
        {1091}},
       // Registration opens the player dialog; the menu waits again after it.
       {"management menu",

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 namespace zav::testing {
 

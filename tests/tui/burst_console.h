@@ -8,7 +8,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 namespace zav::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/script_console.h"
+#include "support/script_console.h"
 
 #include <cstdio>
 

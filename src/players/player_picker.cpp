@@ -1,16 +1,16 @@
-#include "tui/player_picker.h"
-
-#include <string>
+#include "players/player_picker.h"
 
 #include "tui/pick_list.h"
+#include "tui/player_line.h"
 #include "tui/screen_layer.h"
 
-namespace zav::tui {
+namespace zav::players {
+
+using namespace tui;
 
 namespace {
 
 constexpr int kNameColumn = 44;
-constexpr int kFirstNameOffset = 16;
 
 const core::PlayerRecord* AsPlayer(PickItem item) { return static_cast<const core::PlayerRecord*>(item); }
 
@@ -20,19 +20,6 @@ void Choose(PickList& list, PickItem item) {
 }
 
 }  // namespace
-
-void DrawPlayerLine(int column, int row, const core::PlayerRecord* player) {
-  GoTo(column, row);
-  if (player == nullptr) {
-    WriteText(kPlayerPlaceholder);
-    return;
-  }
-  WriteText(std::string(kPlayerLineWidth, ' '));
-  GoTo(column, row);
-  WriteText(player->lastName.view());
-  GoTo(column + kFirstNameOffset, row);
-  WriteText(player->firstName.view());
-}
 
 core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
   // Opening on an empty list would leave no current player.
@@ -67,4 +54,4 @@ core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
   return const_cast<core::PlayerRecord*>(AsPlayer(RunPickList(list, category.registeredCount)));
 }
 
-}  // namespace zav::tui
+}  // namespace zav::players

@@ -1,4 +1,5 @@
-#include "tui/player_picker.h"
+#include "players/player_picker.h"
+#include "tui/player_line.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
 
-namespace zav::tui {
+namespace zav::players {
 namespace {
+
+using namespace tui;
 
 using namespace zav::platform::literals;
 
@@ -163,4 +166,4 @@ TEST_F(PlayerPickerTest, PlayerLineBlanksItsAreaBeforeTheNames) {
 }
 
 }  // namespace
-}  // namespace zav::tui
+}  // namespace zav::players
