@@ -116,14 +116,14 @@ void ShowDebugBox() {
   // Ctrl-F4 does nothing here: the box does not open over itself.
   tui::ModalScreen screen(topic::kDebugBox);
   screen.SetCtrlF4Topic(tui::kNoHelpTopic);
-  tui::SetColours(7, box);
+  tui::SetColours({7, box});
   for (int i = 0; i < static_cast<int>(std::size(kLines)); ++i) tui::WriteAt(kColumn, 1 + i, kLines[i]);
   tui::PaintShadow(74, 2, 23, 0, 0);
-  tui::SetColours(7, 15);
+  tui::SetColours({7, 15});
   tui::WriteAt(35, 1, " Débogage "_cp);
   tui::ShowStatus(kStatus);
   DrawValues(ReadDebugFigures());
-  tui::SetColours(0, 15);
+  tui::SetColours({0, 15});
   tui::WriteAt(34, 22, "    (O)k    ");
   for (;;) {
     const tui::InputEvent ev = screen.Wait();

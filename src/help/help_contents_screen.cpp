@@ -26,16 +26,16 @@ void Choose(tui::PickList& list, tui::PickItem item) {
 
 void DrawFrame(tui::PickList& list) {
   const tui::PickColours& c = list.config.colours;
-  tui::SetColours(c.lineBackground, c.lineForeground);
+  tui::SetColours(c.line);
   tui::WriteAt(kBoxColumn, kTopRow, tui::BoxLine("╔"_cp, "═"_cp, 38, "╗"_cp));
   const std::string side = tui::BoxLine("║"_cp, " ", 38, "▒"_cp);
   for (int row = kTopRow + 1; row < kBottomRow; ++row) tui::WriteAt(kBoxColumn, row, side);
   tui::WriteAt(kBoxColumn, kBottomRow, tui::BoxLine("╚"_cp, "═"_cp, 38, "╝"_cp));
-  tui::SetColours(c.lineBackground, 15);
+  tui::SetColours({c.line.background, 15});
   tui::WriteAt(30, kTopRow, " Table des matières "_cp);
   tui::DrawScrollMarks(list.config.scrollBarColumn, kTopRow + 1, kBottomRow - 1);
   tui::PaintShadow(61, kTopRow + 1, kBottomRow, 21, 42);
-  tui::SetColours(c.lineBackground, c.lineForeground);
+  tui::SetColours(c.line);
   tui::RedrawPickLines(list);
 }
 

@@ -32,7 +32,7 @@ struct Viewer {
   bool DrawLine(int row, int k) {
     std::string line;
     if (k <= text.count && !text.read(k, line)) return false;
-    tui::SetColours(kBackground, kTextColour);
+    tui::SetColours({kBackground, kTextColour});
     tui::WriteAt(kTextColumn, row, std::string(kTextWidth, ' '));
     // A line is written to hold 73 characters; a longer one stops at the frame.
     tui::WriteAt(kTextColumn, row, std::string_view(line).substr(0, kTextWidth));
@@ -47,7 +47,7 @@ struct Viewer {
 
   // One line in at the top or the bottom, the others moved by one row.
   bool Scroll(bool up) {
-    tui::SetColours(kBackground, kTextColour);
+    tui::SetColours({kBackground, kTextColour});
     tui::SetWindow(2, kFirstRow, 76, kLastRow);
     if (up)
       tui::InsertLine(0);
@@ -75,12 +75,12 @@ struct Viewer {
 };
 
 void DrawFrame() {
-  tui::SetColours(kBackground, kTextColour);
+  tui::SetColours({kBackground, kTextColour});
   tui::WriteAt(0, 1, tui::BoxLine("╔"_cp, "═"_cp, 75, "╗"_cp));
   const std::string side = tui::BoxLine("║"_cp, " ", 75, "▒"_cp);
   for (int row = kFirstRow; row <= kLastRow; ++row) tui::WriteAt(0, row, side);
   tui::WriteAt(0, 23, tui::BoxLine("╚"_cp, "═"_cp, 75, "╝"_cp));
-  tui::SetColours(kBackground, kTitleColour);
+  tui::SetColours({kBackground, kTitleColour});
   tui::WriteAt(37, 1, " Aide "_cp);
   tui::DrawScrollMarks(kScrollColumn, kFirstRow, kLastRow);
 }

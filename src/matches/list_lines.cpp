@@ -29,12 +29,12 @@ tui::PickListConfig WideListConfig(int helpTopic, int statusLine, int title) {
 
 void DrawListFrame(const ListFrame& frame, const tui::PickColours& colours) {
   auto row = [](int r, std::string_view text) { tui::WriteAt(0, r, " " + std::string(text) + " "); };
-  tui::SetColours(colours.lineBackground, colours.lineForeground);
+  tui::SetColours(colours.line);
   row(1, frame.top);
   row(2, frame.headings);
   for (int r = kFirstListRow; r <= kLastListRow; ++r) row(r, frame.line);
   row(kListBottomBorder, frame.bottom);
-  tui::SetColours(colours.lineBackground, 15);
+  tui::SetColours({colours.line.background, 15});
   tui::DrawScrollMarks(kScrollColumn, kFirstListRow, kLastListRow);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/category_table.h"
 #include "core/next_round.h"
+#include "core/situation_text.h"
 #include "help/topics.h"
 #include "matches/next_round.h"
 #include "platform/text.h"
@@ -26,24 +27,19 @@ constexpr int kIncompatible = 483;
 
 const core::CategoryRecord* gCategory = nullptr;  // the category that passes
 
-std::string CurrentSituationText(core::Situation s) {
-  if (s == 1) return "FINALE";
-  if (s == core::kFinished) return "FINIE";
-  if (s == core::kPools) return "ELIMINATOIRES";
-  return "1/" + std::to_string(s) + " FINALE";
-}
-
 void Draw(const tui::BarMenu& menu) {
-  tui::SetColours(menu.config.colours.plainBackground, menu.config.colours.plainForeground);
+  tui::SetColours(menu.config.colours.plain);
   WriteAt(kBoxColumn, 5, " ╔═════════════════════════════════════╗ "_cp);
   WriteAt(kBoxColumn, 6, " ║ Situation actuelle :                ║ "_cp);
   WriteAt(kBoxColumn, 7, " ║      Situation du tour suivant :    ║ "_cp);
   WriteAt(kBoxColumn, 8, " ║         ┌─────────────────┐         ║ "_cp);
-  for (int i = 0; i < kChoiceCount; ++i) WriteAt(kBoxColumn, kFirstRow + i, menu.entries[i].text);
+  for (int i = 0; i < kChoiceCount; ++i)
+    WriteAt(kBoxColumn, kFirstRow + i,
+            std::string(" ║         │"_cp) + core::CentredSituationName(kSituations[i], kBarWidth) + std::string("│         ║ "_cp));
   WriteAt(kBoxColumn, 18, " ║         └─────────────────┘         ║ "_cp);
   WriteAt(kBoxColumn, 19, " ╚═════════════════════════════════════╝ "_cp);
-  WriteAt(43, 6, CurrentSituationText(gCategory->situation));
-  tui::SetColours(menu.config.colours.plainBackground, 15);
+  WriteAt(43, 6, core::SituationName(gCategory->situation));
+  tui::SetColours({menu.config.colours.plain.background, 15});
   WriteAt(26, 5, " Situation du tour suivant "_cp);
   tui::PaintShadow(60, 6, 19, 21, 41);
 }
@@ -59,16 +55,10 @@ void Choose(tui::BarMenu& menu) {
   menu.done = true;
 }
 
+// The lines are the Situations' names; no letters, one status line.
 constexpr tui::BarEntry kEntries[kChoiceCount] = {
-    {" ║         │  ELIMINATOIRES  │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │   1/64 FINALE   │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │   1/32 FINALE   │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │   1/16 FINALE   │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │   1/8 FINALE    │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │   1/4 FINALE    │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │   1/2 FINALE    │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │     FINALE      │         ║ "_cp, 0, 0, -1, Choose},
-    {" ║         │      FINIE      │         ║ "_cp, 0, 0, -1, Choose},
+    {.run = Choose}, {.run = Choose}, {.run = Choose}, {.run = Choose}, {.run = Choose},
+    {.run = Choose}, {.run = Choose}, {.run = Choose}, {.run = Choose},
 };
 
 }  // namespace

@@ -58,15 +58,15 @@ core::CategoryRecord& Current() { return core::Category(screen.category); }
 
 void DrawRightWindow() {
   const Palette& p = screen.colours;
-  SetColours(p.rightBackground, p.rightForeground);
+  SetColours({p.rightBackground, p.rightForeground});
   tui::DrawListWindow(kRightColumn, kTopRow - 1, kBottomRow + 1, false);
   for (int row = kTopRow; row <= kBottomRow; ++row) WriteAt(kPlayer1Column, row, kEmptyMatchLine);
-  SetColours(p.rightBackground, 15);
+  SetColours({p.rightBackground, 15});
   WriteAt(50, kTopRow - 1, " Liste des matches "_cp);
 }
 
 void DrawMatchLine(const core::MatchRecord& m) {
-  SetColours(screen.colours.rightBackground, screen.colours.rightForeground);
+  SetColours({screen.colours.rightBackground, screen.colours.rightForeground});
   WriteAt(kPlayer1Column, screen.matchLine, kEmptyMatchLine);
   WriteAt(kPlayer1Column, screen.matchLine, ShortName(m.player1));
   if (m.player2 != nullptr) WriteAt(kPlayer2Column, screen.matchLine, ShortName(m.player2));
@@ -80,7 +80,7 @@ void NextMatchLine() {
     return;
   }
   const tui::ScreenStateRecord before = tui::ScreenState;
-  SetColours(screen.colours.rightBackground, screen.colours.rightForeground);
+  SetColours({screen.colours.rightBackground, screen.colours.rightForeground});
   tui::SetWindow(kRightColumn + 2, kTopRow, kRightColumn + 36, kBottomRow);
   tui::DeleteLine(0);
   tui::ResetWindow();

@@ -57,7 +57,7 @@ void DrawLine(const Selection& s, int row, const core::PlayerRefNode* node) {
 }
 
 void WriteSelected(const Selection& s) {
-  tui::SetColours(s.colours.lineBackground, 15);
+  tui::SetColours({s.colours.line.background, 15});
   tui::GoTo(kSelectedColumn, kListBottomBorder);
   tui::WriteNumber(s.selected, kSelectedWidth);
 }
@@ -68,7 +68,7 @@ void DrawFrame(const Selection& s, PickList& list) {
                  "║   │                                    │      │      │      │      │      ▒"_cp,
                  "╚═══╧════════════════════════════════════╧══════╧══════╧══════╧══════╧══════╝"_cp},
                 s.colours);
-  tui::SetColours(s.colours.lineBackground, 15);
+  tui::SetColours({s.colours.line.background, 15});
   WriteAt(28, 1, " Classement des joueurs "_cp);
   const struct {
     int column;

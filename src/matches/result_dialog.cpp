@@ -95,7 +95,7 @@ std::string FullName(const core::PlayerRecord* p) {
 // The frame, the title, the shadow and the three texts that only show the
 // match: its pool (at the pool stage of a divided category) and players.
 void Draw(tui::FocusDialog&) {
-  tui::SetColours(palette.frameBackground, palette.frameForeground);
+  tui::SetColours({palette.frameBackground, palette.frameForeground});
   WriteAt(20, 6, " ╔═══════════════════════════════════╗ "_cp);
   WriteAt(20, 7, " ║          Poule : <     >          ║ "_cp);
   WriteAt(20, 8, " ║ <                               > ║ "_cp);
@@ -110,9 +110,9 @@ void Draw(tui::FocusDialog&) {
   WriteAt(20, 17, " ║    <          >    <         >    ║ "_cp);
   WriteAt(20, 18, " ╚═══════════════════════════════════╝ "_cp);
   tui::PaintShadow(59, 7, 18, 22, 39);
-  tui::SetColours(palette.frameBackground, 15);
+  tui::SetColours({palette.frameBackground, 15});
   WriteAt(29, 6, " Résultat d'un match "_cp);
-  tui::SetColours(palette.items.valueBackground, palette.items.valueForeground);
+  tui::SetColours(palette.items.value);
   const core::MatchRecord& m = *working.match;
   if (working.category->situation == core::kPools && working.category->poolCount != 0)
     WriteCentred(kPoolColumn, kPoolWidth, 7, std::to_string(m.pool));

@@ -56,9 +56,9 @@ void DrawFrame(PickList& list) {
   WriteAt(17, 2, "Match");
   WriteAt(39, 2, "Poule");
   for (int k = 0; k < core::kSetsPerMatch; ++k) WriteAt(49 + kSetStep * k, 2, std::string(1, static_cast<char>('1' + k)));
-  tui::SetColours(colours.lineBackground, 15);
+  tui::SetColours({colours.line.background, 15});
   WriteAt(28, 1, " Encodage des résultats "_cp);
-  tui::SetColours(colours.lineBackground, colours.lineForeground);
+  tui::SetColours(colours.line);
   tui::RedrawPickLines(list);
 }
 

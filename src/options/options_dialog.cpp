@@ -190,7 +190,7 @@ std::string DelayText(std::uint8_t minutes) {
 void DrawValue(const tui::FocusDialog& d, int item) {
   const OptionsState& s = State(d);
   const tui::FocusItem& it = kItems[item - 1];
-  SetColours(FrameBackground(), 15);
+  SetColours({FrameBackground(), 15});
   if (item == kAutosaveDelay || item == kScreenSaverDelay) {
     WriteAt(it.column, it.row, DelayText(item == kAutosaveDelay ? s.working.autosaveDelay : s.working.screenSaverDelay));
   } else if (item >= kFirstCode && item <= kLastCode) {
@@ -213,7 +213,7 @@ std::string FrameLine(std::string_view text) {
 
 void DrawFrame(tui::FocusDialog&) {
   tui::ShowTitle(kTitle);
-  SetColours(FrameBackground(), FrameForeground());
+  SetColours({FrameBackground(), FrameForeground()});
   WriteAt(2, 1, tui::BoxLine("╔"_cp, "═"_cp, 71, "╗"_cp));
   for (int row = 2; row <= 22; ++row) WriteAt(2, row, FrameLine(""));
   WriteAt(2, 23, tui::BoxLine("╚"_cp, "═"_cp, 71, "╝"_cp));
@@ -237,12 +237,12 @@ void DrawFrame(tui::FocusDialog&) {
   WriteAt(22, 21, "<     OK     >");
   WriteAt(42, 21, "<   Annuler   >");
   tui::PaintShadow(77, 2, 23, 0, 0);
-  SetColours(FrameBackground(), 15);
+  SetColours({FrameBackground(), 15});
   WriteAt(35, 1, " Options ");
 }
 
 void DrawWaitBox() {
-  SetColours(tui::Pick(0, 3), tui::Pick(15, 14));
+  SetColours({tui::Pick(0, 3), tui::Pick(15, 14)});
   WriteAt(22, 11, tui::BoxLine("╔"_cp, "═"_cp, 32, "╗"_cp));
   WriteAt(22, 12, " ║   Veuillez patienter, svp...   ║ "_cp);
   WriteAt(22, 13, tui::BoxLine("╚"_cp, "═"_cp, 32, "╝"_cp));

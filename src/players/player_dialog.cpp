@@ -62,14 +62,14 @@ constexpr tui::FocusItem kItems[] = {
 std::uint8_t FrameBackground() { return tui::Pick(7, 1); }
 
 void DrawFrame(tui::FocusDialog&) {
-  SetColours(FrameBackground(), tui::Pick(0, 14));
+  SetColours({FrameBackground(), tui::Pick(0, 14)});
   WriteAt(10, 9, " ╔════════════════════════════════════════════════════════╗ "_cp);
   WriteAt(10, 10, " ║  Nom : <               >   Prénom : <               >  ║ "_cp);
   WriteAt(10, 11, " ║  Age : <  >             Club : <                    >  ║ "_cp);
   WriteAt(10, 12, " ║           <          >         <           >           ║ "_cp);
   WriteAt(10, 13, " ╚════════════════════════════════════════════════════════╝ "_cp);
   tui::PaintShadow(70, 10, 13, 12, 60);
-  SetColours(FrameBackground(), 15);
+  SetColours({FrameBackground(), 15});
   WriteAt(30, 9, " Données du joueur "_cp);
 }
 

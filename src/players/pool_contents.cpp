@@ -32,7 +32,7 @@ std::uint8_t PoolWindowForeground() { return tui::Pick(0, 14); }
 void ShowPoolContents(int category, std::uint16_t pool) {
   const tui::ScreenStateRecord before = tui::ScreenState;
   tui::ResetWindow();
-  tui::SetColours(PoolWindowBackground(), PoolWindowForeground());
+  tui::SetColours({PoolWindowBackground(), PoolWindowForeground()});
   tui::SetWindow(kPoolWindowColumn + 2, kTop + 1, kPoolWindowColumn + 36, kBottom - 1);
   tui::ClearWindow();
   tui::ResetWindow();
@@ -46,7 +46,7 @@ void ShowPoolContents(int category, std::uint16_t pool) {
   }
 
   tui::DrawListWindowBorders(kPoolWindowColumn, kTop, kBottom);
-  tui::SetColours(PoolWindowBackground(), 15);
+  tui::SetColours({PoolWindowBackground(), 15});
   WriteCentred(kTop, std::string(" Contenu de la poule n° "_cp) + std::to_string(pool) + " ");
   WriteCentred(kBottom, std::string(" Nombre de joueurs : "_cp) + std::to_string(count) + " ");
 

@@ -44,13 +44,13 @@ std::uint8_t FrameBackground() { return tui::Pick(7, 1); }
 
 void Draw(tui::FocusDialog&) {
   tui::ShowTitle(kTitle);
-  tui::SetColours(FrameBackground(), tui::Pick(0, 14));
+  tui::SetColours({FrameBackground(), tui::Pick(0, 14)});
   tui::WriteAt(19, 10, " ╔══════════════════════════════════════╗ "_cp);
   tui::WriteAt(19, 11, " ║  Nombre de poules à créer : <     >  ║ "_cp);
   tui::WriteAt(19, 12, " ║     <    Ok    >   <  Annuler  >     ║ "_cp);
   tui::WriteAt(19, 13, " ╚══════════════════════════════════════╝ "_cp);
   tui::PaintShadow(61, 11, 13, 21, 42);
-  tui::SetColours(FrameBackground(), 15);
+  tui::SetColours({FrameBackground(), 15});
   tui::WriteAt(30, 10, " Division en poules "_cp);
 }
 

@@ -34,7 +34,7 @@ struct Distribution {
 Distribution distribution;
 
 void DrawRightWindow() {
-  tui::SetColours(PoolWindowBackground(), PoolWindowForeground());
+  tui::SetColours({PoolWindowBackground(), PoolWindowForeground()});
   tui::DrawListWindow(kPoolWindowColumn, kTopRow - 1, kBottomRow + 1, false);
   ShowPoolContents(distribution.category, 1);
 }

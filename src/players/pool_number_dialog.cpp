@@ -74,7 +74,7 @@ void WriteValue(int column, int row, int width, std::string_view text) {
 }
 
 void Draw(tui::FocusDialog&) {
-  tui::SetColours(FrameBackground(), tui::Pick(0, 14));
+  tui::SetColours({FrameBackground(), tui::Pick(0, 14)});
   tui::WriteAt(0, 7, " ╔═══════════════════════════════════╗ "_cp);
   tui::WriteAt(0, 8, " ║  Nom    : <               >       ║ "_cp);
   tui::WriteAt(0, 9, " ║  Prénom : <               >       ║ "_cp);
@@ -87,7 +87,7 @@ void Draw(tui::FocusDialog&) {
   tui::WriteAt(0, 16, " ║   <          >    <           >   ║ "_cp);
   tui::WriteAt(0, 17, " ╚═══════════════════════════════════╝ "_cp);
   tui::PaintShadow(39, 8, 17, 2, 39);
-  tui::SetColours(FrameBackground(), 15);
+  tui::SetColours({FrameBackground(), 15});
   tui::WriteAt(5, 7, " Attribution d'un n° de poule "_cp);
   tui::WriteAt(9, 15, " Voir poule actuelle "_cp);
   const core::PlayerRecord& p = *shown.player;

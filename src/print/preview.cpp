@@ -44,7 +44,7 @@ void DrawLine(PreviewState& p, int n, int row) {
     p.failed = true;
     return;
   }
-  tui::SetColours(7, 0);
+  tui::SetColours({7, 0});
   tui::WriteAt(kTextColumn, row, std::string(kTextWidth, ' '));
   tui::WriteAt(kTextColumn, row, std::string_view(storage::LineBuffer(storage::kPrintSlot)).substr(0, kTextWidth));
 }
@@ -57,7 +57,7 @@ void DrawPage(PreviewState& p) {
 }
 
 void DrawFrame() {
-  tui::SetColours(7, 0);
+  tui::SetColours({7, 0});
   tui::WriteAt(0, 1, tui::BoxLine("╔"_cp, "═"_cp, 75, "╗"_cp));
   const std::string side = tui::BoxLine("║"_cp, " ", 75, "▒"_cp);
   for (int row = kFirstRow; row <= kLastRow; ++row) tui::WriteAt(0, row, side);
@@ -89,7 +89,7 @@ void PageUp(PreviewState& p) {
 // The window's rows move one down; the new first row gets its line.
 void LineUp(PreviewState& p) {
   if (p.top < 2) return;
-  tui::SetColours(7, 0);
+  tui::SetColours({7, 0});
   tui::SetWindow(2, kFirstRow, 76, kLastRow);
   tui::InsertLine(0);
   tui::ResetWindow();
@@ -99,7 +99,7 @@ void LineUp(PreviewState& p) {
 
 void LineDown(PreviewState& p) {
   if (LineCount() < kRows + 1 || p.top >= LastTop()) return;
-  tui::SetColours(7, 0);
+  tui::SetColours({7, 0});
   tui::SetWindow(2, kFirstRow, 76, kLastRow);
   tui::DeleteLine(0);
   tui::ResetWindow();

@@ -6,6 +6,7 @@
 #include "core/category_table.h"
 #include "core/match_list.h"
 #include "core/player_list.h"
+#include "core/situation_text.h"
 #include "platform/text.h"
 #include "print/print_file.h"
 #include "tui/drawing.h"
@@ -30,15 +31,7 @@ constexpr int kSituationTextWidth = 13;
 
 // The Situation as the field shows it, padded to the field's width.
 std::string SituationFieldText(core::Situation s) {
-  std::string text;
-  if (s == core::kPools)
-    text = "ELIMINATOIRES";
-  else if (s == 1)
-    text = "FINALE";
-  else if (s == core::kFinished)
-    text = "FINIE";  // a finished category is no "1/254 FINALE"
-  else if (s != core::kUnused)
-    text = "1/" + std::to_string(s) + " FINALE";
+  std::string text = core::SituationName(s);
   text.resize(kSituationTextWidth, ' ');
   return text;
 }
@@ -81,7 +74,7 @@ constexpr tui::FocusItem kItems[] = {
 };
 
 void DrawFrame(tui::FocusDialog&) {
-  SetColours(gDialog.boxBackground, gDialog.boxForeground);
+  SetColours({gDialog.boxBackground, gDialog.boxForeground});
   WriteAt(14, 9, " ╔════════════════════════════════════════════════╗ "_cp);
   WriteAt(14, 10, " ║  Nom de la catégorie : <                    >  ║ "_cp);
   WriteAt(14, 11, " ║  Situation de départ : <             >         ║ "_cp);
@@ -91,7 +84,7 @@ void DrawFrame(tui::FocusDialog&) {
 
   tui::PaintShadow(65, 10, 13, 16, 51);
 
-  SetColours(gDialog.boxBackground, 15);
+  SetColours({gDialog.boxBackground, 15});
   WriteAt(32, 9, " Catégorie n° "_cp);
   tui::WriteNumber(gDialog.category, 0);
   tui::WriteText(" ");

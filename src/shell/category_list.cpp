@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/category_table.h"
+#include "core/situation_text.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
@@ -40,21 +41,6 @@ void SetBoxColours() {
 std::uint8_t CategoryBoxBackground() { return Pick(7, 1); }
 std::uint8_t CategoryBoxForeground() { return Pick(0, 14); }
 
-std::string_view SituationColumnText(core::Situation situation) {
-  switch (situation) {
-    case 1: return " 1/1";
-    case 2: return " 1/2";
-    case 4: return " 1/4";
-    case 8: return " 1/8";
-    case 16: return "1/16";
-    case 32: return "1/32";
-    case 64: return "1/64";
-    case core::kFinished: return "Fini";
-    case core::kPools: return "Elim";
-    default: return "    ";  // never stored
-  }
-}
-
 void DrawCategoryBox() {
   SetBoxColours();
   WriteAt(kLeft, 1, Edge("╔"_cp, "═"_cp, "╗"_cp));
@@ -83,7 +69,7 @@ void DrawCategoryRow(int category) {
   }
   WriteAt(kNameColumn, row, std::string(25, ' '));
   WriteAt(kNameColumn, row, c.name.view());
-  WriteAt(kSituationColumn, row, SituationColumnText(c.situation));
+  WriteAt(kSituationColumn, row, core::SituationShortText(c.situation));
 }
 
 }  // namespace zav::shell

@@ -15,9 +15,6 @@ std::uint8_t CategoryBoxForeground();
 // The screen row of category 1..20.
 constexpr int CategoryRow(int category) { return category + 2; }
 
-// The four characters of the "Sit." column for a slot in use.
-std::string_view SituationColumnText(core::Situation situation);
-
 // The frame, the header and the 20 numbered rows, every slot dotted.
 void DrawCategoryBox();
 

@@ -6,6 +6,7 @@
 
 #include "core/category_table.h"
 #include "core/player_list.h"
+#include "core/situation_text.h"
 #include "platform/text.h"
 #include "players/player_dialog.h"
 #include "shell/management_entries.h"
@@ -48,19 +49,12 @@ struct Palette {
   std::uint8_t panelBackground, panelForeground;
 };
 
-// What the entries and the panel drawing share while the menu is open.
-struct MenuState {
-  int category = 1;
-  Palette colours{};
-};
-
-MenuState menu;
-
 Palette ChoosePalette() {
   return {tui::Pick(7, 3), tui::Pick(0, 14), tui::Pick(0, 4), 15, tui::Pick(15, 11), tui::Pick(7, 1), tui::Pick(0, 14)};
 }
 
-core::CategoryRecord& Current() { return core::Category(menu.category); }
+// The menu's subject is its category.
+int CategoryOf(const tui::BarMenu& m) { return m.subject; }
 
 // ---- entries -------------------------------------------------------------
 
@@ -73,58 +67,61 @@ bool HasMatchesNotFinished(const core::CategoryRecord& c) {
   return c.matchCount > 0 && c.situation != core::kFinished;
 }
 
-void RegisterEntry() {
-  if (!players::RegisterPlayer(menu.category)) return;
-  DrawPlayerPanel();
-  ShowCategoryInfo(12);
+// Each entry repaints what it may have changed, however it ended.
+void RegisterEntry(int category) {
+  if (!players::RegisterPlayer(category)) return;
+  DrawPlayerPanel(category);
+  ShowCategoryInfo(category, kInfoRegistered | kInfoInRunning);
 }
 
-void DeleteEntry() {
-  core::PlayerRecord* player = PickPlayer(menu.category);
-  if (player == nullptr || !players::DeletePlayer(menu.category, player)) return;
-  DrawPlayerPanel();
-  ShowCategoryInfo(60);
+void DeleteEntry(int category) {
+  core::PlayerRecord* player = PickPlayer(category);
+  if (player == nullptr || !players::DeletePlayer(category, player)) return;
+  DrawPlayerPanel(category);
+  ShowCategoryInfo(category, kInfoRegistered | kInfoInRunning | kInfoMatches | kInfoUnplayed);
 }
 
-void ModifyEntry() {
-  core::PlayerRecord* player = PickPlayer(menu.category);
+void ModifyEntry(int category) {
+  core::PlayerRecord* player = PickPlayer(category);
   if (player == nullptr || !players::ModifyPlayer(player)) return;
-  core::SortPlayersByName(Current());
-  DrawPlayerPanel();
+  core::SortPlayersByName(core::Category(category));
+  DrawPlayerPanel(category);
 }
 
-void RankingEntry() { ShowCategoryRanking(menu.category); }
+void RankingEntry(int category) { ShowCategoryRanking(category); }
 
-void DivisionEntry() {
-  DivideCategoryIntoPools(menu.category);
-  ShowCategoryInfo(112);
+void DivisionEntry(int category) {
+  DivideCategoryIntoPools(category);
+  ShowCategoryInfo(category, kInfoMatches | kInfoUnplayed | kInfoPools);
 }
 
 // A creation stopped after the old matches were freed changes the counters
 // too: they are repainted however it ends.
-void CreationEntry() {
-  CreateCategoryMatches(menu.category);
-  ShowCategoryInfo(48);
+void CreationEntry(int category) {
+  CreateCategoryMatches(category);
+  ShowCategoryInfo(category, kInfoMatches | kInfoUnplayed);
 }
 
-void EncodingEntry() {
-  EncodeCategoryResults(menu.category);
-  ShowCategoryInfo(32);
+void EncodingEntry(int category) {
+  EncodeCategoryResults(category);
+  ShowCategoryInfo(category, kInfoUnplayed);
 }
 
-void NextRoundEntry() {
-  PassCategoryToNextRound(menu.category);
-  ShowCategoryInfo(122);
+void NextRoundEntry(int category) {
+  PassCategoryToNextRound(category);
+  ShowCategoryInfo(category, kInfoSituation | kInfoInRunning | kInfoMatches | kInfoUnplayed | kInfoPools);
 }
+
+bool Always(const core::CategoryRecord&) { return true; }
 
 // An entry does nothing when its precondition fails.
-template <bool (*allowed)(const core::CategoryRecord&), void (*run)()>
-void When(tui::BarMenu&) {
-  if (allowed(Current())) run();
+template <bool (*allowed)(const core::CategoryRecord&), void (*run)(int category)>
+void When(tui::BarMenu& m) {
+  if (allowed(core::Category(CategoryOf(m)))) run(CategoryOf(m));
 }
 
 const tui::BarEntry kEntries[kEntryCount] = {
-    {"(I)nscription d'un joueur"_cp, 'I', 0x17, kStatusBase + 1, [](tui::BarMenu&) { RegisterEntry(); }},
+    {"(I)nscription d'un joueur"_cp, 'I', 0x17, kStatusBase + 1, When<Always, RegisterEntry>},
     {"(S)uppression d'un joueur"_cp, 'S', 0x1F, kStatusBase + 2, When<HasPlayers, DeleteEntry>},
     {"(M)odification d'un joueur"_cp, 'M', 0x32, kStatusBase + 3, When<HasPlayers, ModifyEntry>},
     {"(A)ffichage du classement"_cp, 'A', 0x1E, kStatusBase + 4, When<HasPlayers, RankingEntry>},
@@ -139,7 +136,7 @@ const tui::BarEntry kEntries[kEntryCount] = {
 
 
 void DrawInfoLabels() {
-  SetColours(0, 7);
+  SetColours({0, 7});
   WriteAt(0, 2, "Catégorie : "_cp);
   WriteAt(0, 3, "Situation actuelle : "_cp);
   WriteAt(0, 4, "Nombre de poules   : "_cp);
@@ -150,10 +147,10 @@ void DrawInfoLabels() {
 }
 
 void DrawPanelFrame() {
-  const Palette& p = menu.colours;
-  SetColours(p.panelBackground, p.panelForeground);
+  const Palette p = ChoosePalette();
+  SetColours({p.panelBackground, p.panelForeground});
   tui::DrawListWindow(kPanelColumn, kPanelTop, kPanelBottom, true);
-  SetColours(p.panelBackground, 15);
+  SetColours({p.panelBackground, 15});
   WriteAt(55, kPanelTop, " Joueurs "_cp);
   tui::DrawScrollMarks(kScrollColumn, kPanelTop + 1, kPanelBottom - 1);
 }
@@ -161,64 +158,61 @@ void DrawPanelFrame() {
 void DrawLayout(const tui::BarMenu& bar) {
   tui::ShowTitle(kTitle);
   tui::SetWindow(0, 1, 79, 23);
-  SetColours(0, 7);
+  SetColours({0, 7});
   tui::ClearWindow();
   tui::ResetWindow();
   tui::DrawMenuBox(bar, 0, kMenuTop, kEntryTextWidth + 2, " Menu de gestion "_cp, 9, 15);
   DrawInfoLabels();
-  ShowCategoryInfo(127);
+  ShowCategoryInfo(CategoryOf(bar), kInfoAll);
   DrawPanelFrame();
-  DrawPlayerPanel();
-}
-
-std::string SituationText(core::Situation s) {
-  if (s == 1) return "FINALE";
-  if (s == core::kFinished) return "FINIE";
-  if (s == core::kPools) return "ELIMINATOIRES";
-  return "1/" + std::to_string(s) + " FINALE";
+  DrawPlayerPanel(CategoryOf(bar));
 }
 
 }  // namespace
 
-void ShowCategoryInfo(std::uint8_t fields) {
-  const core::CategoryRecord& c = Current();
-  const Palette& p = menu.colours;
+void ShowCategoryInfo(int category, unsigned fields) {
+  const core::CategoryRecord& c = core::Category(category);
+  const Palette p = ChoosePalette();
   struct Field {
-    std::uint8_t bit;
+    InfoField bit;
     int column, row, width;
   };
   static constexpr Field kFields[] = {
-      {1, 12, 2, 20}, {2, 21, 3, 13}, {64, 21, 4, 5}, {4, 29, 5, 5}, {8, 29, 6, 5}, {16, 29, 7, 5}, {32, 29, 8, 5},
+      {kInfoName, 12, 2, 20},       {kInfoSituation, 21, 3, 13}, {kInfoPools, 21, 4, 5},
+      {kInfoRegistered, 29, 5, 5}, {kInfoInRunning, 29, 6, 5},  {kInfoMatches, 29, 7, 5},
+      {kInfoUnplayed, 29, 8, 5},
   };
   for (const Field& f : kFields) {
     if ((fields & f.bit) == 0) continue;
-    if (f.bit == 1)
-      SetColours(0, 128 + 15);
+    // The name blinks in bright white.
+    if (f.bit == kInfoName)
+      SetColours({0, 128 + 15});
     else
-      SetColours(0, p.valueForeground);
+      SetColours({0, p.valueForeground});
     WriteAt(f.column, f.row, std::string(f.width, ' '));
     tui::GoTo(f.column, f.row);
     switch (f.bit) {
-      case 1: tui::WriteText(c.name.view()); break;
-      case 2: tui::WriteText(SituationText(c.situation)); break;
-      case 64:
+      case kInfoName: tui::WriteText(c.name.view()); break;
+      case kInfoSituation: tui::WriteText(core::SituationName(c.situation)); break;
+      case kInfoPools:
         if (c.situation == core::kPools)
           tui::WriteNumber(c.poolCount, 0);
         else
           tui::WriteText("-");
         break;
-      case 4: tui::WriteNumber(c.registeredCount, 0); break;
-      case 8: tui::WriteNumber(c.inRunningCount, 0); break;
-      case 16: tui::WriteNumber(c.matchCount, 0); break;
-      case 32: tui::WriteNumber(c.unplayedCount, 0); break;
+      case kInfoRegistered: tui::WriteNumber(c.registeredCount, 0); break;
+      case kInfoInRunning: tui::WriteNumber(c.inRunningCount, 0); break;
+      case kInfoMatches: tui::WriteNumber(c.matchCount, 0); break;
+      case kInfoUnplayed: tui::WriteNumber(c.unplayedCount, 0); break;
+      default: break;
     }
   }
 }
 
-void DrawPlayerPanel() {
-  const Palette& p = menu.colours;
-  SetColours(p.panelBackground, p.panelForeground);
-  const core::PlayerRecord* player = Current().firstPlayer;
+void DrawPlayerPanel(int category) {
+  const Palette p = ChoosePalette();
+  SetColours({p.panelBackground, p.panelForeground});
+  const core::PlayerRecord* player = core::Category(category).firstPlayer;
   for (int row = kPanelTop + 1; row < kPanelBottom; ++row) {
     tui::DrawPlayerLine(kNameColumn, row, player);
     if (player != nullptr) player = player->next;
@@ -226,11 +220,9 @@ void DrawPlayerPanel() {
 }
 
 void ManagementMenu(int category) {
-  menu = MenuState{};
-  menu.category = category;
-  menu.colours = ChoosePalette();
-  const Palette& p = menu.colours;
+  const Palette p = ChoosePalette();
   tui::BarMenu bar;
+  bar.subject = category;
   bar.config = {.firstRow = kMenuTop + 1,
                 .barColumn = kBarColumn,
                 .barWidth = kBarWidth,

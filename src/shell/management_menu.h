@@ -6,8 +6,22 @@
 namespace zav::shell {
 
 void ManagementMenu(int category);
-// Repaints the selected fields of the information panel.
-void ShowCategoryInfo(std::uint8_t fields);
-void DrawPlayerPanel();
+
+// The fields of the information panel, as bits.
+enum InfoField : unsigned {
+  kInfoName = 1,
+  kInfoSituation = 2,
+  kInfoRegistered = 4,
+  kInfoInRunning = 8,
+  kInfoMatches = 16,
+  kInfoUnplayed = 32,
+  kInfoPools = 64,
+  kInfoAll = 127,
+};
+
+// Repaints the given fields of the information panel from the category
+// (1..20), and the player panel with its first players.
+void ShowCategoryInfo(int category, unsigned fields);
+void DrawPlayerPanel(int category);
 
 }  // namespace zav::shell

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/category_table.h"
+#include "core/situation_text.h"
 #include "platform/text.h"
 #include "shell/category_dialog.h"
 #include "tui/drawing.h"
@@ -29,9 +30,11 @@ constexpr int kBarColumn = 40, kBarWidth = 15;
 int gCategory = 1;  // the category whose stage is picked
 
 void Draw(const tui::BarMenu& menu) {
-  tui::SetColours(menu.config.colours.plainBackground, menu.config.colours.plainForeground);
+  tui::SetColours(menu.config.colours.plain);
   tui::WriteAt(38, 12, " ╔═══════════════╗ "_cp);
-  for (int i = 0; i < kStageCount; ++i) tui::WriteAt(38, kFirstRow + i, menu.entries[i].text);
+  for (int i = 0; i < kStageCount; ++i)
+    tui::WriteAt(38, kFirstRow + i,
+                 std::string(" ║"_cp) + core::CentredSituationName(kStages[i].situation, kBarWidth) + std::string("║ "_cp));
   tui::WriteAt(38, 21, " ╚═══════════════╝ "_cp);
   tui::PaintShadow(57, 13, 21, 40, 19);
 }
@@ -47,12 +50,10 @@ void Choose(tui::BarMenu& menu) {
   menu.done = true;
 }
 
-// The box's lines are the entries' texts; no letters, one status line.
+// The lines are the stages' names; no letters, one status line.
 constexpr tui::BarEntry kEntries[kStageCount] = {
-    {" ║ ELIMINATOIRES ║ "_cp, 0, 0, -1, Choose}, {" ║  1/64 FINALE  ║ "_cp, 0, 0, -1, Choose},
-    {" ║  1/32 FINALE  ║ "_cp, 0, 0, -1, Choose}, {" ║  1/16 FINALE  ║ "_cp, 0, 0, -1, Choose},
-    {" ║  1/8 FINALE   ║ "_cp, 0, 0, -1, Choose}, {" ║  1/4 FINALE   ║ "_cp, 0, 0, -1, Choose},
-    {" ║  1/2 FINALE   ║ "_cp, 0, 0, -1, Choose}, {" ║    FINALE     ║ "_cp, 0, 0, -1, Choose},
+    {.run = Choose}, {.run = Choose}, {.run = Choose}, {.run = Choose},
+    {.run = Choose}, {.run = Choose}, {.run = Choose}, {.run = Choose},
 };
 
 }  // namespace

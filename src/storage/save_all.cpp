@@ -69,14 +69,14 @@ static_assert(kRestoreBox.lines[1].size() == 64 && kRestoreBox.okLine.size() == 
 void DrawBox(const StepBox& box, std::string_view title, int titleColumn) {
   const BoxColours c = Colours();
   const int width = box.innerWidth + 4;
-  tui::SetColours(c.boxBackground, c.boxForeground);
+  tui::SetColours({c.boxBackground, c.boxForeground});
   tui::WriteAt(box.column, 9, tui::BoxLine("╔"_cp, "═"_cp, box.innerWidth, "╗"_cp));
   for (int i = 0; i < 3; ++i) tui::WriteAt(box.column, 10 + i, box.lines[i]);
   tui::WriteAt(box.column, 13, box.okLine);
   tui::WriteAt(box.column, 14, tui::BoxLine("╚"_cp, "═"_cp, box.innerWidth, "╝"_cp));
   tui::PaintShadow(box.column + width, 10, 14, box.column + 2, width);
   tui::WriteAt(kOkColumn, kOkRow, kOkButton);
-  tui::SetColours(c.boxBackground, c.stepForeground);
+  tui::SetColours({c.boxBackground, c.stepForeground});
   tui::WriteAt(titleColumn, 9, title);
 }
 
@@ -87,10 +87,10 @@ bool RunSteps(const StepBox& box, const Step (&steps)[3], int firstStatus) {
   const BoxColours c = Colours();
   for (int i = 0; i < 3; ++i) {
     if (firstStatus != 0) tui::ShowStatus(firstStatus + i);
-    tui::SetColours(c.stepBackground, c.stepForeground);
+    tui::SetColours({c.stepBackground, c.stepForeground});
     tui::WriteAt(box.markerColumn, 10 + i, "►"_cp);
     if (!steps[i]()) return false;
-    tui::SetColours(c.doneBackground, c.doneForeground);
+    tui::SetColours({c.doneBackground, c.doneForeground});
     tui::WriteAt(box.markerColumn, 10 + i, "√"_cp);
   }
   return true;
@@ -99,7 +99,7 @@ bool RunSteps(const StepBox& box, const Step (&steps)[3], int firstStatus) {
 // The OK button lit, then a wait for Enter, O, Alt-O or a click on it.
 void WaitForOk(tui::ModalScreen& screen) {
   const BoxColours c = Colours();
-  tui::SetColours(c.stepBackground, c.stepForeground);
+  tui::SetColours({c.stepBackground, c.stepForeground});
   tui::GoTo(kOkColumn, kOkRow);
   tui::PaintAttribute(static_cast<int>(kOkButton.size()));
   tui::ShowStatus(500);

@@ -22,10 +22,10 @@ enum class Look { kPlain, kBar, kRunning };
 void Paint(const BarMenu& m, int entry, Look look) {
   const BarColours& c = m.config.colours;
   if (look == Look::kBar) {
-    SetColours(c.barBackground, c.barForeground);
+    SetColours(c.bar);
   } else {
-    SetColours(c.plainBackground,
-               static_cast<std::uint8_t>(look == Look::kRunning ? 128 + c.plainForeground : c.plainForeground));
+    const int foreground = look == Look::kRunning ? 128 + c.plain.foreground : c.plain.foreground;
+    SetColours({c.plain.background, static_cast<std::uint8_t>(foreground)});
   }
   GoTo(m.config.barColumn, m.config.firstRow + entry - 1);
   PaintAttribute(m.config.barWidth);
@@ -134,7 +134,7 @@ int RunBarMenu(BarMenu& menu) {
 void DrawMenuBox(const BarMenu& menu, int column, int top, int innerWidth, std::string_view title,
                  int titleColumn, std::uint8_t titleForeground) {
   const BarColours& c = menu.config.colours;
-  SetColours(c.plainBackground, c.plainForeground);
+  SetColours(c.plain);
   WriteAt(column, top, BoxLine("╔"_cp, "═"_cp, innerWidth, "╗"_cp));
   const int textWidth = innerWidth - 2;
   for (int k = 1; k <= Count(menu); ++k) {
@@ -145,7 +145,7 @@ void DrawMenuBox(const BarMenu& menu, int column, int top, int innerWidth, std::
     WriteAt(column, top + k, line);
   }
   WriteAt(column, top + Count(menu) + 1, BoxLine("╚"_cp, "═"_cp, innerWidth, "╝"_cp));
-  SetColours(c.plainBackground, titleForeground);
+  SetColours({c.plain.background, titleForeground});
   WriteAt(titleColumn, top, title);
 }
 

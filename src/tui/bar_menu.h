@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "tui/drawing.h"
 #include "tui/input_loop.h"
 
 namespace zav::tui {
@@ -26,8 +27,8 @@ struct BarEntry {
 };
 
 struct BarColours {
-  std::uint8_t plainBackground = 0, plainForeground = 0;
-  std::uint8_t barBackground = 0, barForeground = 0;
+  ColourPair plain;
+  ColourPair bar;
 };
 
 // Keys beyond Up and Down (previous and next, wrapping), Home, PgUp and
@@ -61,6 +62,7 @@ struct BarMenu {
   // The screen's layout, drawn at opening before the bar (texts, frame,
   // panels); optional.
   std::function<void(BarMenu&)> draw;
+  int subject = 0;  // what the menu works on (a category), for its actions
   int current = 1;  // 1-based
   bool done = false;
   int result = 0;

@@ -4,9 +4,9 @@
 
 namespace zav::tui {
 
-void SetColours(std::uint8_t background, std::uint8_t foreground) {
-  SetBackground(background);
-  SetForeground(foreground);
+void SetColours(ColourPair colours) {
+  SetBackground(colours.background);
+  SetForeground(colours.foreground);
 }
 
 void WriteAt(int column, int row, std::string_view text) {
@@ -24,7 +24,7 @@ std::string BoxLine(std::string_view left, std::string_view fill, int count, std
 }
 
 void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, int bottomWidth) {
-  SetColours(0, 7);
+  SetColours({0, 7});
   for (int row = firstRow; row <= lastRow; ++row) {
     GoTo(rightColumn, row);
     PaintAttribute(2);

@@ -6,7 +6,13 @@
 
 namespace zav::tui {
 
-void SetColours(std::uint8_t background, std::uint8_t foreground);
+// A background and a foreground, in that order everywhere.
+struct ColourPair {
+  std::uint8_t background = 0, foreground = 0;
+};
+
+// Both colours for what is written or painted next.
+void SetColours(ColourPair colours);
 void WriteAt(int column, int row, std::string_view text);
 
 // One line of a box as the screens draw it: a blank, `left`, `count`

@@ -22,7 +22,10 @@ inline constexpr std::uint16_t kEnter = 0;
 
 // What the dialogs pass: Tab, Shift-Tab, Up, Down, PgUp, PgDn, Ctrl-Home,
 // Ctrl-End, Ctrl-PgUp, Ctrl-PgDn; the second one also upper-cases.
-inline constexpr std::uint16_t kFieldExitMask = 64632;
+inline constexpr std::uint16_t kFieldExitMask =
+    exit_key::kTab | exit_key::kShiftTab | exit_key::kUp | exit_key::kDown | exit_key::kPgUp | exit_key::kPgDn |
+    exit_key::kCtrlHome | exit_key::kCtrlEnd | exit_key::kCtrlPgUp | exit_key::kCtrlPgDn;
+static_assert(kFieldExitMask == 64632);
 inline constexpr std::uint16_t kUpperCaseFieldExitMask = kFieldExitMask | exit_key::kUpperCase;
 
 // One flag per character code.

@@ -55,7 +55,7 @@ bool ErrorBox(std::uint16_t code) {
   const bool retry = OffersRetry(code);
 
   BoxContent box{};
-  box.colours = {Pick(0, 14), Pick(7, 4), 15, Pick(7, 4), 15, Pick(7, 4), 15, Pick(0, 3)};
+  box.colours = {.frame = {Pick(7, 4), Pick(0, 14)}, .title = {Pick(7, 4), 15}, .button = {Pick(7, 4), 15}, .selected = {Pick(0, 3), 15}};
   box.title = title;
   box.titleColumn = titleColumn;
   box.line1 = lines.line1;

@@ -30,8 +30,8 @@ int OfKind(const FocusDialog& d, ItemKind kind) {
 
 void PaintFocus(const FocusDialog& d, bool on) {
   const FocusColours& c = d.config.colours;
-  if (on) PaintItem(Place(Item(d, d.focus)), c.focusBackground, c.focusForeground);
-  else PaintItem(Place(Item(d, d.focus)), c.valueBackground, c.valueForeground);
+  if (on) PaintItem(Place(Item(d, d.focus)), c.focus.background, c.focus.foreground);
+  else PaintItem(Place(Item(d, d.focus)), c.value.background, c.value.foreground);
 }
 
 // The ring's neighbours of the focus; whether Enter is pushed there.
@@ -107,7 +107,7 @@ void EditItem(FocusDialog& d) {
   std::uint16_t code = 0;
   for (;;) {
     std::string edited;
-    code = EditFieldAt(Place(it), d.config.colours.focusBackground, d.config.colours.focusForeground,
+    code = EditFieldAt(Place(it), d.config.colours.focus.background, d.config.colours.focus.foreground,
                        d.values[static_cast<std::size_t>(item - 1)], edited, static_cast<std::uint8_t>(it.width),
                        it.exitMask, TopicOf(d, it) < 0 ? 0 : TopicOf(d, it), Characters(it.accepts));
     if (code == exit_key::kEscape) break;
@@ -226,7 +226,7 @@ void DrawItemValue(const FocusDialog& dialog, int item) {
     return;
   }
   const FocusItem& it = Item(dialog, item);
-  SetColours(dialog.config.colours.valueBackground, dialog.config.colours.valueForeground);
+  SetColours(dialog.config.colours.value);
   WriteAt(it.column, it.row, std::string(static_cast<std::size_t>(it.width), ' '));
   WriteAt(it.column, it.row, dialog.values[static_cast<std::size_t>(item - 1)]);
 }
@@ -252,7 +252,7 @@ int RunFocusDialog(FocusDialog& dialog) {
   for (int k = 1; k <= Count(dialog); ++k) {
     const FocusItem& it = Item(dialog, k);
     if (!it.label.empty()) {
-      SetColours(c.valueBackground, c.valueForeground);
+      SetColours(c.value);
       WriteAt(it.column, it.row, it.label);
     } else {
       DrawItemValue(dialog, k);

@@ -15,6 +15,7 @@
 
 #include "tui/dialog_focus.h"
 #include "tui/edit_field.h"
+#include "tui/drawing.h"
 #include "tui/input_loop.h"
 
 namespace zav::tui {
@@ -61,8 +62,8 @@ struct FocusItem {
 };
 
 struct FocusColours {
-  std::uint8_t valueBackground = 0, valueForeground = 0;  // items without the focus
-  std::uint8_t focusBackground = 0, focusForeground = 0;  // the bar, and a field being edited
+  ColourPair value;  // items without the focus
+  ColourPair focus;  // the bar, and a field being edited
 };
 
 struct FocusDialogConfig {

@@ -24,7 +24,7 @@ bool MessageBox(int number) {
   const MessageEntry& entry = FindMessage(number);
   const bool yesNo = entry.buttons == MessageButtons::kYesNo;
   BoxContent box{};
-  box.colours = {Pick(0, 14), Pick(7, 5), 15, Pick(7, 5), 15, Pick(7, 5), 15, Pick(0, 2)};
+  box.colours = {.frame = {Pick(7, 5), Pick(0, 14)}, .title = {Pick(7, 5), 15}, .button = {Pick(7, 5), 15}, .selected = {Pick(0, 2), 15}};
   box.title = entry.title;
   box.titleColumn = entry.titleColumn;
   box.line1 = entry.line1;

@@ -31,20 +31,15 @@ constexpr KeyCode kSwitchKeys[] = {
     {true, scan::kLeft},   {true, scan::kRight},    {true, scan::kDown},
 };
 
-void UseColours(std::uint8_t foreground, std::uint8_t background) {
-  SetForeground(foreground);
-  SetBackground(background);
-}
-
-void PaintButton(const BoxButton& button, std::uint8_t foreground, std::uint8_t background) {
-  UseColours(foreground, background);
+void PaintButton(const BoxButton& button, ColourPair colours) {
+  SetColours(colours);
   GoTo(button.labelColumn, kButtonRow);
   PaintAttribute(static_cast<int>(button.label.size()));
 }
 
 void DrawBox(const BoxContent& box) {
   const BoxColours& c = box.colours;
-  UseColours(c.frameForeground, c.frameBackground);
+  SetColours(c.frame);
   WriteAt(13, 9, kTopBorder);
   for (int row = 10; row <= 12; ++row) WriteAt(13, row, kSideBorders);
   WriteAt(13, 13, kBottomBorder);
@@ -52,19 +47,19 @@ void DrawBox(const BoxContent& box) {
   // The shadow keeps the characters under it and greys them.
   PaintShadow(67, 10, 13, 15, 54);
 
-  UseColours(c.titleForeground, c.titleBackground);
+  SetColours(c.title);
   WriteAt(box.titleColumn, 9, box.title);
-  UseColours(c.frameForeground, c.frameBackground);
+  SetColours(c.frame);
   if (!box.line1.empty()) WriteAt(16, 10, box.line1);
   if (!box.line2.empty()) WriteAt(16, 11, box.line2);
 
   for (int i = 0; i < box.buttonCount; ++i) {
-    UseColours(c.frameForeground, c.frameBackground);
+    SetColours(c.frame);
     WriteAt(box.buttons[i].bracketColumn, kButtonRow, box.buttons[i].brackets);
-    UseColours(c.buttonForeground, c.buttonBackground);
+    SetColours(c.button);
     WriteAt(box.buttons[i].labelColumn, kButtonRow, box.buttons[i].label);
   }
-  PaintButton(box.buttons[0], c.selectedForeground, c.selectedBackground);
+  PaintButton(box.buttons[0], c.selected);
 }
 
 bool IsSwitchKey(const InputEvent& ev) {
@@ -113,9 +108,9 @@ bool RunModalBox(const BoxContent& box) {
       chosen = selected;
     } else if (IsSwitchKey(ev)) {
       if (box.buttonCount == 2) {
-        PaintButton(box.buttons[selected], box.colours.buttonForeground, box.colours.buttonBackground);
+        PaintButton(box.buttons[selected], box.colours.button);
         selected = 1 - selected;
-        PaintButton(box.buttons[selected], box.colours.selectedForeground, box.colours.selectedBackground);
+        PaintButton(box.buttons[selected], box.colours.selected);
       }
     } else {
       chosen = ButtonForKey(box, ev);

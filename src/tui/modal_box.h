@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tui/drawing.h"
+
 namespace zav::tui {
 
 struct BoxColours {
-  std::uint8_t frameForeground, frameBackground;  // frame and text lines
-  std::uint8_t titleForeground, titleBackground;
-  std::uint8_t buttonForeground, buttonBackground;
-  std::uint8_t selectedForeground, selectedBackground;
+  ColourPair frame;  // and the text lines
+  ColourPair title;
+  ColourPair button;
+  ColourPair selected;
 };
 
 struct BoxButton {

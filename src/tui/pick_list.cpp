@@ -1,6 +1,7 @@
 #include "tui/pick_list.h"
 
 #include "tui/colour_scheme.h"
+#include "tui/drawing.h"
 #include "tui/mouse.h"
 #include "tui/status_line.h"
 
@@ -15,14 +16,12 @@ int PageStep(const PickList& l) { return V(l) - 1; }
 int LastFirstShown(const PickList& l) { return l.count - V(l) + 1; }
 
 void LineColours(const PickList& l) {
-  SetBackground(l.config.colours.lineBackground);
-  SetForeground(l.config.colours.lineForeground);
+  SetColours(l.config.colours.line);
 }
 
 void PaintBar(const PickList& l, bool on) {
   const PickColours& c = l.config.colours;
-  SetBackground(on ? c.barBackground : c.lineBackground);
-  SetForeground(on ? c.barForeground : c.lineForeground);
+  SetColours(on ? c.bar : c.line);
   GoTo(l.config.barColumn, l.currentRow);
   PaintAttribute(l.config.barWidth);
 }

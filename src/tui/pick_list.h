@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "tui/drawing.h"
 #include "tui/input_loop.h"
 #include "tui/modal_screen.h"
 
@@ -21,8 +22,8 @@ using PickItem = const void*;
 inline constexpr int kMaxPickLines = 21;
 
 struct PickColours {
-  std::uint8_t lineBackground = 0, lineForeground = 0;
-  std::uint8_t barBackground = 0, barForeground = 0;
+  ColourPair line;
+  ColourPair bar;
 };
 
 // The lines and bar colours of every list but the help contents, for the

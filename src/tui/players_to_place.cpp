@@ -46,9 +46,9 @@ void ConfigurePlayersToPlace(PickList& list, const core::PlayerRefList& players,
 }
 
 void DrawPlayersToPlaceWindow(const PickColours& colours) {
-  SetColours(colours.lineBackground, colours.lineForeground);
+  SetColours(colours.line);
   DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
-  SetColours(colours.lineBackground, 15);
+  SetColours({colours.line.background, 15});
   WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
   DrawScrollMarks(kScrollColumn, kTopRow, kBottomRow);
 }

@@ -11,7 +11,7 @@ namespace zav::tui {
 using namespace zav::platform::literals;
 
 ProgressBox::ProgressBox(std::string_view line, std::string_view title, int titleColumn, int statusNumber) {
-  SetColours(Pick(7, 2), Pick(0, 14));
+  SetColours({Pick(7, 2), Pick(0, 14)});
   WriteAt(12, 11, BoxLine("╔"_cp, "═"_cp, 52, "╗"_cp));
   WriteAt(12, 12, line);
   WriteAt(12, 13, BoxLine("╚"_cp, "═"_cp, 52, "╝"_cp));

@@ -224,7 +224,7 @@ TEST_F(ManagementMenuTest, EntriesRepaintTheirFieldsOnly) {
     Check([&] {
       std::vector<std::string> shown;
       for (const Field& f : panel) shown.push_back(Text(f.column, f.row, f.width));
-      ShowCategoryInfo(127);
+      ShowCategoryInfo(6, kInfoAll);
       for (std::size_t i = 0; i < std::size(panel); ++i) {
         const Field& f = panel[i];
         EXPECT_EQ(shown[i] == Text(f.column, f.row, f.width), (tc.fields & f.bit) != 0) << "field " << int(f.bit);

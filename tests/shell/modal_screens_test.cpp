@@ -114,27 +114,10 @@ class ModalScreensTest : public testing::ScreenTest {
     c.unplayedCount = played ? 0 : 1;
   }
 
-  // A screen whose every cell differs from its neighbours, and a caller's
-  // own window, blinking colour and cursor.
-  void PaintCaller() {
-    for (int row = 0; row < 25; ++row) {
-      tui::SetBackground(static_cast<std::uint8_t>(row % 8));
-      tui::SetForeground(static_cast<std::uint8_t>((row + 9) % 16));
-      tui::GoTo(0, row);
-      std::string line;
-      for (int column = 0; column < 80; ++column) line += static_cast<char>('a' + (row + column) % 26);
-      tui::WriteText(line);
-    }
-    tui::SetWindow(5, 3, 70, 20);
-    tui::SetBackground(1);
-    tui::SetForeground(128 + 14);
-    tui::GoTo(4, 6);
-  }
-
   void Check(const ModalCase& c) {
     SCOPED_TRACE(c.name);
     helpCalls.clear();
-    PaintCaller();
+    PaintBusyScreen();
     const std::string before = testing::FullDump();
     const tui::ScreenStateRecord state = tui::ScreenState;
     const int hidden = platform::MouseDriver.hideCount;

@@ -51,7 +51,7 @@ class SaveAllTest : public StorageTest {
   // A screen under the box, and a caller's window, colours and cursor.
   void PaintCaller() {
     for (int row = 0; row < 25; ++row) {
-      tui::SetColours(static_cast<std::uint8_t>(row % 8), 7);
+      tui::SetColours({static_cast<std::uint8_t>(row % 8), 7});
       tui::GoTo(0, row);
       tui::WriteText(std::string(80, static_cast<char>('a' + row)));
     }

@@ -64,6 +64,21 @@ void ScreenTest::TearDown() {
   platform::InstallConsole(nullptr);
 }
 
+void ScreenTest::PaintBusyScreen() {
+  for (int row = 0; row < 25; ++row) {
+    tui::SetBackground(static_cast<std::uint8_t>(row % 8));
+    tui::SetForeground(static_cast<std::uint8_t>((row + 9) % 16));
+    tui::GoTo(0, row);
+    std::string line;
+    for (int column = 0; column < 80; ++column) line += static_cast<char>('a' + (row + column) % 26);
+    tui::WriteText(line);
+  }
+  tui::SetWindow(5, 3, 70, 20);
+  tui::SetBackground(1);
+  tui::SetForeground(128 + 14);
+  tui::GoTo(4, 6);
+}
+
 std::string FullDump() {
   platform::ScriptConsole* c = static_cast<platform::ScriptConsole*>(platform::CurrentConsole());
   return c->Dump() + "\n" + c->AttrDump();

@@ -45,6 +45,11 @@ class ScreenTest : public ::testing::Test {
     }
   }
 
+  // A screen whose every cell differs from its neighbours, and a caller's
+  // own window (5, 3)-(70, 20), blinking colour and cursor: what a modal
+  // screen must give back.
+  void PaintBusyScreen();
+
   platform::ScriptConsole& script() { return *console_; }
   std::string Text(int column, int row, int length) { return console_->TextAt(column, row, length); }
   std::uint8_t Attr(int column, int row) { return console_->AttrAt(column, row); }

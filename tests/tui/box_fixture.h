@@ -37,24 +37,7 @@ class BoxTest : public testing::ScreenTest {
 
   void UseScheme(bool colours) {
     ScreenTest::UseScheme(colours);
-    PaintCaller();
-  }
-
-  // A screen whose every cell differs from its neighbours in character or
-  // attribute, then a caller's window, blinking colour and cursor.
-  void PaintCaller() {
-    for (int row = 0; row < 25; ++row) {
-      SetBackground(static_cast<std::uint8_t>(row % 8));
-      SetForeground(static_cast<std::uint8_t>((row + 9) % 16));
-      GoTo(0, row);
-      std::string line;
-      for (int column = 0; column < 80; ++column) line += static_cast<char>('a' + (row + column) % 26);
-      WriteText(line);
-    }
-    SetWindow(5, 3, 70, 20);
-    SetBackground(1);
-    SetForeground(128 + 14);
-    GoTo(4, 6);
+    PaintBusyScreen();
     before_ = testing::FullDump();
     beforeState_ = ScreenState;
     beforeHideCount_ = platform::MouseDriver.hideCount;
