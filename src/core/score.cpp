@@ -41,4 +41,9 @@ int ValidateScore(const SetScore (&scores)[kSetsPerMatch]) {
   return kImpossibleSetCount;
 }
 
+std::string ScoreText(std::int16_t score) {
+  std::string text = std::to_string(score);
+  return text.size() <= 2 ? text : "**";
+}
+
 }  // namespace zav::core

@@ -1,6 +1,9 @@
 // The check on a match result: whether the ten scores can be those of a
 // finished match.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "core/records.h"
 
 namespace zav::core {
@@ -18,5 +21,11 @@ inline constexpr int kImpossibleSetCount = 6;  // 1 to 5: the first impossible s
 // by nothing, so it makes the number of sets impossible.
 int ValidateScore(const SetScore (&scores)[kSetsPerMatch]);
 inline int ValidateScore(const MatchRecord& m) { return ValidateScore(m.setScores); }
+
+// A score as the results list, the result dialog and the print file show
+// it, in the two cells each gives a score: its decimal text when that fits,
+// else "**", so that a score of a damaged file (any 16-bit value) neither
+// spills over the next column nor shows cut to a wrong number.
+std::string ScoreText(std::int16_t score);
 
 }  // namespace zav::core

@@ -148,7 +148,7 @@ bool ResultDialog(int category, core::MatchRecord& match) {
                    .wrapPushesEnter = false};
   dialog.items = kItems;
   dialog.values.resize(kItems.size());
-  for (int item = 1; item <= kScoreCount; ++item) dialog.values[item - 1] = std::to_string(Score(item));
+  for (int item = 1; item <= kScoreCount; ++item) dialog.values[item - 1] = core::ScoreText(Score(item));
   dialog.draw = Draw;
   dialog.accept = Accept;
   return tui::RunFocusDialog(dialog) != 0;

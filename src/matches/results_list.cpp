@@ -5,6 +5,7 @@
 
 #include "core/category_table.h"
 #include "core/next_round.h"
+#include "core/score.h"
 #include "help/topics.h"
 #include "matches/list_lines.h"
 #include "matches/result_dialog.h"
@@ -39,10 +40,9 @@ void DrawLine(int row, const core::MatchRecord* m) {
     const core::SetScore& set = m->setScores[k];
     if (set.score1 == 0 && set.score2 == 0) continue;
     const int column = kFirstSetColumn + kSetStep * k;
-    tui::GoTo(column, row);
-    tui::WriteNumber(set.score1, 2);
-    tui::GoTo(column + 3, row);
-    tui::WriteNumber(set.score2, 0);
+    const std::string first = core::ScoreText(set.score1);
+    WriteAt(column + 2 - static_cast<int>(first.size()), row, first);
+    WriteAt(column + 3, row, core::ScoreText(set.score2));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/ref_list.h"
+#include "core/score.h"
 #include "platform/text.h"
 
 namespace zav::print {
@@ -20,17 +21,12 @@ std::string Padded(std::string s, std::size_t width) {
   return s;
 }
 
-std::string Right2(int value) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%2d", value);
-  return buf;
+std::string Right2(std::int16_t score) {
+  const std::string text = core::ScoreText(score);
+  return std::string(2 - text.size(), ' ') + text;
 }
 
-std::string Left2(int value) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%-2d", value);
-  return buf;
-}
+std::string Left2(std::int16_t score) { return Padded(core::ScoreText(score), 2); }
 
 // The decimal text starts at (8 - length) div 2 in a field of 8 blanks.
 // A 16-bit value has at most 6 characters.

@@ -94,6 +94,28 @@ TEST_F(ResultDialogTest, ErasedOrEscapedScoresKeepTheirValue) {
   EXPECT_EQ(Scores(m), "21-7 21-5 0-0 0-0 0-0 ");
 }
 
+TEST_F(ResultDialogTest, ScoresOfADamagedFileStayInTheirFields) {
+  // Any 16-bit value may come from a file: one that does not fit its two
+  // cells shows "**", is kept when its field is left unchanged, and is an
+  // impossible set.
+  core::MatchRecord& m = PoolMatch({100, 5, -12, 21, -3, 21});
+  script().Then([&] {
+    EXPECT_EQ(Text(38, 12, 10), "<**> - <5 ");
+    EXPECT_EQ(Text(38, 13, 10), "<**> - <21");
+    EXPECT_EQ(Text(38, 14, 4), "<-3>");
+  });
+  Enter();  // set 1, player 1 left as it was
+  Ext(key::kPgDn);
+  Enter();
+  script().Then([&] { EXPECT_TRUE(Shows("    Le résultat du 1er set est impossible.")); });
+  Enter();
+  Esc();
+  Enter();
+  EXPECT_FALSE(ResultDialog(3, m));
+  EXPECT_EQ(m.setScores[0].score1, 100);
+  EXPECT_TRUE(script().ScriptEmpty());
+}
+
 TEST_F(ResultDialogTest, FocusMovesAndClicks) {
   core::MatchRecord& m = PoolMatch({21, 5, 21, 5});
   Ext(key::kPgDn);  // the editor of set 1 left for OK

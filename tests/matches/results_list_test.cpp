@@ -52,6 +52,19 @@ TEST_F(ResultsListTest, LayoutOfTheMatchLines) {
   EXPECT_TRUE(script().ScriptEmpty());
 }
 
+TEST_F(ResultsListTest, ScoresOfADamagedFileStayInTheirColumns) {
+  // Any 16-bit value may come from a file; one that does not fit its two
+  // cells shows "**" and leaves the "-" and the next set in place.
+  core::CategoryRecord& c = UseCategory(4, "MINIMES", core::kPools);
+  core::PlayerRecord* a = AddPlayer(c, "DUPONT", "Jean");
+  core::PlayerRecord* b = AddPlayer(c, "MARTIN", "Luc");
+  Match(c, a, b, {100, 5, 7, -10, -3, 21, 32767, -32768, 21, 999});
+  script().Then([&] { EXPECT_EQ(Text(46, 3, 31), " **-5   7-** -3-21 **-** 21-** "); });
+  Esc();
+  ResultsList(4);
+  EXPECT_TRUE(script().ScriptEmpty());
+}
+
 TEST_F(ResultsListTest, UnplayedCountFollowsFirstResultsOnly) {
   core::CategoryRecord& c = PoolStage();
   ASSERT_EQ(c.unplayedCount, 4);

@@ -60,6 +60,8 @@ TEST(ReportLinesTest, MatchLinesStopAtTheFirstSetNotPlayed) {
       // A set not played ends the line even when a later one has scores.
       {&dupont, &martin, {{21, 3}, {0, 0}, {21, 5}}, "DUPONT J.          - MARTIN L.          : 21-3 "},
       {&longName, &noFirst, {{5, 11}}, "VANDERSTRAETEN M.  - LI                 :  5-11"},
+      // Scores of a damaged file keep each set in its five characters.
+      {&dupont, &martin, {{100, 5}, {-3, -120}}, Cp("DUPONT J.          - MARTIN L.          : **-5 │-3-**")},
   };
   for (const Case& c : cases) {
     core::MatchRecord m = MatchOf(c.a, c.b, c.sets);
