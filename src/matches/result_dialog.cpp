@@ -145,7 +145,9 @@ bool ResultDialog(int category, core::MatchRecord& match) {
                    .leftRightHomeEnd = true,
                    // From Annuler the focus comes round to set 1 without
                    // opening its editor.
-                   .wrapPushesEnter = false};
+                   .wrapPushesEnter = false,
+                   // and Home there opens it.
+                   .firstReenters = true};
   dialog.items = kItems;
   dialog.values.resize(kItems.size());
   for (int item = 1; item <= kScoreCount; ++item) dialog.values[item - 1] = core::ScoreText(Score(item));

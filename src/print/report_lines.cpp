@@ -4,6 +4,7 @@
 
 #include "core/ref_list.h"
 #include "core/score.h"
+#include "core/situation_text.h"
 #include "platform/text.h"
 
 namespace zav::print {
@@ -65,11 +66,7 @@ std::string CategoryLine(const core::CategoryRecord& c) {
   return std::string("--- Catégorie : "_cp) + std::string(c.name.view()) + ".";
 }
 
-std::string SituationText(core::Situation s) {
-  if (s == core::kPools) return "ELIMINATOIRES";
-  if (s == 1) return "FINALE";
-  return "1/" + std::to_string(s) + " FINALE";
-}
+std::string SituationLine(core::Situation s) { return "--- Situation : " + core::SituationName(s) + "."; }
 
 std::string NameField(const core::PlayerRecord& p) {
   return Padded(std::string(p.lastName.view()) + " " + std::string(p.firstName.view()), kNameWidth);
@@ -116,7 +113,7 @@ bool WriteHeading(const core::CategoryRecord& c, const platform::SystemDate& dat
 
 bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* ranking, const LineSink& sink) {
   const std::string hyphens(73, '-');
-  if (!(sink("") && sink(hyphens) && sink("--- Situation : " + SituationText(c.situation) + ".") && sink(hyphens) &&
+  if (!(sink("") && sink(hyphens) && sink(SituationLine(c.situation)) && sink(hyphens) &&
         sink("") && sink("--- Joueurs en lice :")))
     return false;
 

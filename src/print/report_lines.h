@@ -17,8 +17,8 @@ std::string CreditLine();
 std::string DateLine(const platform::SystemDate& date);
 std::string CategoryLine(const core::CategoryRecord& c);
 
-// "FINALE", "1/8 FINALE", "ELIMINATOIRES".
-std::string SituationText(core::Situation s);
+// "--- Situation : " and the round's name ("1/8 FINALE"...), ".".
+std::string SituationLine(core::Situation s);
 std::string NameField(const core::PlayerRecord& p);
 std::string PlayerLine(const core::PlayerRecord& p);
 std::string MatchLine(const core::MatchRecord& m);

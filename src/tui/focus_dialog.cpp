@@ -65,6 +65,7 @@ void Go(FocusDialog& d, Step s) { MoveFocus(d, s.item, s.enter); }
 
 void ToFirst(FocusDialog& d) {
   if (d.focus != 1) MoveFocus(d, 1);
+  else if (d.config.firstReenters && Entered(Item(d, 1))) PushEnter();
 }
 
 // OK from the items before it.

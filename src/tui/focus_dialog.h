@@ -73,6 +73,9 @@ struct FocusDialogConfig {
   bool clicks = true;             // the dialog reacts to the mouse
   bool clickMovesFocusToOk = true;  // a click on OK or cancel moves the focus there first
   bool wrapPushesEnter = true;    // from the last item round to a first field, Enter is pushed
+  // The keys that send the focus to the first item, when it is there
+  // already, enter it again (a field reached without its editor opens it).
+  bool firstReenters = false;
   int firstFocus = 1;
   // Where the key that ended an edit (or a box) sends the focus.
   FocusMove (*afterEdit)(std::uint16_t exitCode) = FocusMoveAfterEdit;

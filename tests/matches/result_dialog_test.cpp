@@ -94,6 +94,26 @@ TEST_F(ResultDialogTest, ErasedOrEscapedScoresKeepTheirValue) {
   EXPECT_EQ(Scores(m), "21-7 21-5 0-0 0-0 0-0 ");
 }
 
+TEST_F(ResultDialogTest, TheKeysToSetOneOpenItsEditorWhenTheFocusIsAlreadyThere) {
+  for (std::uint8_t scan : {key::kHome, key::kPgUp, key::kCtrlHome, key::kCtrlPgUp}) {
+    SCOPED_TRACE(scan);
+    core::ClearCategory(core::Category(3));
+    core::MatchRecord& m = PoolMatch({21, 5, 21, 5});
+    Esc();                  // from the editor of set 1 to Annuler
+    script().Key(9, 0x0F);  // Tab: round to set 1, its editor closed
+    Ext(scan);              // opens it
+    Type("11");
+    Enter();
+    Type("0");
+    Enter();
+    Ext(key::kPgDn);
+    Enter();
+    EXPECT_TRUE(ResultDialog(3, m));
+    EXPECT_EQ(Scores(m), "11-0 21-5 0-0 0-0 0-0 ");
+    EXPECT_TRUE(script().ScriptEmpty());
+  }
+}
+
 TEST_F(ResultDialogTest, ScoresOfADamagedFileStayInTheirFields) {
   // Any 16-bit value may come from a file: one that does not fit its two
   // cells shows "**", is kept when its field is left unchanged, and is an

@@ -92,10 +92,10 @@ TEST(ReportLinesTest, HeadingAndSituations) {
   core::CategoryRecord c;
   c.name.assign("JUNIORS");
   EXPECT_EQ(CategoryLine(c), Cp("--- Catégorie : JUNIORS."));
-  EXPECT_EQ(SituationText(1), "FINALE");
-  EXPECT_EQ(SituationText(2), "1/2 FINALE");
-  EXPECT_EQ(SituationText(64), "1/64 FINALE");
-  EXPECT_EQ(SituationText(255), "ELIMINATOIRES");
+  EXPECT_EQ(SituationLine(1), "--- Situation : FINALE.");
+  EXPECT_EQ(SituationLine(2), "--- Situation : 1/2 FINALE.");
+  EXPECT_EQ(SituationLine(64), "--- Situation : 1/64 FINALE.");
+  EXPECT_EQ(SituationLine(255), "--- Situation : ELIMINATOIRES.");
 }
 
 class RoundReportTest : public testing::ReportTest {};
