@@ -104,10 +104,12 @@ TEST(PortPrinterTest, ACommandReadsTheBytesAndItsOutputGoesNowhere) {
   const int ours = open("/dev/null", O_RDONLY);
   ASSERT_GE(ours, 3);
   const std::string fd = std::to_string(ours);
-  // The shell reports where its own output goes and whether it holds our
-  // file, then copies its input.
-  auto p = For("|sh -c '{ readlink /proc/$$/fd/1 /proc/$$/fd/2; [ -e /proc/$$/fd/" + fd +
-               " ] && echo inherited; } | cat > \"$0\"; cat >> \"$0\"' " + out);
+  // The shell looks for our file before it makes a pipe of its own (which
+  // could take the same number for a moment), then reports where its
+  // output goes and copies its input.
+  auto p = For("|sh -c 'h=; [ -e /proc/$$/fd/" + fd +
+               " ] && h=inherited; { readlink /proc/$$/fd/1 /proc/$$/fd/2; [ -z \"$h\" ] || echo \"$h\"; } | cat > \"$0\"; cat >> \"$0\"' " +
+               out);
   p->Begin();
   const std::string bytes = std::string("\x1b(s3B") + "ZAV \x82t\xe9\r\n\f";
   EXPECT_EQ(SendAll(*p, bytes), 0);

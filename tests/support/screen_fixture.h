@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/scratch_directory.h"
 #include "support/script_console.h"
 
 namespace zav::testing {
@@ -55,6 +56,9 @@ class ScreenTest : public ::testing::Test {
   std::uint8_t Attr(int column, int row) { return console_->AttrAt(column, row); }
 
  private:
+  // Screens may write the program's files (a new category's print file,
+  // the options, the save files): each test keeps them in its own folder.
+  ScratchDirectory directory_;
   std::unique_ptr<platform::ScriptConsole> console_;
 };
 
