@@ -2,7 +2,9 @@
 // and loaded only when needed, and the viewer reading each line by its
 // position; then where the help file is looked for.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -181,15 +183,40 @@ TEST_F(HelpLocationTest, CurrentDirectoryFirstThenTheInstallationThenBesideThePr
   EXPECT_EQ(p.index, "ZAVHLP.NDX");
 }
 
+// Root may write any folder, so as root the look-up runs in a child that
+// has become an ordinary user; the child sends back the two paths.
 TEST_F(HelpLocationTest, AnIndexThatCannotGoBesideTheHelpFileIsKeptInTheCurrentDirectory) {
-  if (::geteuid() == 0) GTEST_SKIP() << "every folder can be written as root";
   testing::WriteBytes(prefix_ + "/share/zav/ZAV.HLP", "x\r\n");
+  ::chmod(scratch_.path().c_str(), 0755);
   ::chmod((prefix_ + "/share/zav").c_str(), 0555);
   std::filesystem::current_path("work");
-  const HelpFilePaths p = LocateHelpFile(prefix_ + "/bin/zav");
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                             ::setresuid(nobody, nobody, nobody) != 0))
+      ::_exit(2);
+    if (::access((prefix_ + "/share/zav").c_str(), W_OK) == 0) ::_exit(3);
+    const HelpFilePaths p = LocateHelpFile(prefix_ + "/bin/zav");
+    const std::string answer = p.text + "\n" + p.index;
+    ::_exit(::write(pipeEnds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 4);
+  }
+  ::close(pipeEnds[1]);
+  std::string answer;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
   ::chmod((prefix_ + "/share/zav").c_str(), 0755);
-  EXPECT_EQ(p.text, prefix_ + "/bin/../share/zav/ZAV.HLP");
-  EXPECT_EQ(p.index, "ZAVHLP.NDX");
+  // 2: the child could not become an ordinary user; 3: the folder stayed writable.
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(answer, prefix_ + "/bin/../share/zav/ZAV.HLP\nZAVHLP.NDX");
 }
 
 }  // namespace
