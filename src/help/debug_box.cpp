@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "core/records.h"
-#include "help/topics.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/detection.h"
 #include "tui/drawing.h"
 #include "tui/error_box.h"
+#include "tui/help_topics.h"
 #include "tui/modal_screen.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
@@ -114,7 +114,7 @@ void SetDebugFiguresSource(DebugFigures (*source)()) { gSource = source != nullp
 void ShowDebugBox() {
   const std::uint8_t box = tui::Pick(0, 14);
   // Ctrl-F4 does nothing here: the box does not open over itself.
-  tui::ModalScreen screen(topic::kDebugBox);
+  tui::ModalScreen screen(tui::topic::kDebugBox);
   screen.SetCtrlF4Topic(tui::kNoHelpTopic);
   tui::SetColours({7, box});
   for (int i = 0; i < static_cast<int>(std::size(kLines)); ++i) tui::WriteAt(kColumn, 1 + i, kLines[i]);

@@ -5,12 +5,12 @@
 #include "core/category_table.h"
 #include "core/next_round.h"
 #include "core/situation_text.h"
-#include "help/topics.h"
 #include "matches/next_round.h"
 #include "platform/text.h"
 #include "tui/bar_menu.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 
 namespace zav::matches {
@@ -73,8 +73,8 @@ core::Situation NextRoundPicker(int category) {
                  .clickRight = kBarColumn + kBarWidth - 1,
                  .colours = {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15},
                  .keys = tui::kBarTab | tui::kBarCtrlHomeEnd,
-                 .helpTopic = help::topic::kNextRoundPicker,
-                 .ctrlF4Topic = help::topic::kNextRound,
+                 .helpTopic = tui::topic::kNextRoundPicker,
+                 .ctrlF4Topic = tui::topic::kNextRound,
                  .status = 481};
   menu.entries = kEntries;
   menu.draw = Draw;

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
 #include "tui/pick_list.h"
@@ -26,7 +27,7 @@ using tui::WriteAt;
 
 constexpr int kTitle = 460;
 constexpr int kStatusLine = 460;
-constexpr int kHelpTopic = 1339;
+constexpr int kHelpTopic = tui::topic::kPairing;
 constexpr int kAbandonBox = 460;
 
 constexpr int kTopRow = 2, kBottomRow = 22;

@@ -6,10 +6,10 @@
 #include "core/category_table.h"
 #include "core/ref_list.h"
 #include "core/results.h"
-#include "help/topics.h"
 #include "matches/list_lines.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 #include "tui/pick_list.h"
 #include "tui/screen_layer.h"
@@ -136,8 +136,8 @@ bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core
   for (const core::PlayerRefNode* n = list.head; n != nullptr; n = n->next) s.selected += n->mark != 0 ? 1 : 0;
   const bool selecting = target != kNoSelection;
   PickList pick;
-  pick.config = selecting ? WideListConfig(help::topic::kSelection, 480, 480)
-                          : WideListConfig(help::topic::kRanking, 440, 440);
+  pick.config = selecting ? WideListConfig(tui::topic::kSelection, 480, 480)
+                          : WideListConfig(tui::topic::kRanking, 440, 440);
   pick.on.first = [&list]() -> tui::PickItem { return list.head; };
   pick.on.last = [&list]() -> tui::PickItem { return list.tail; };
   pick.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };

@@ -6,12 +6,12 @@
 
 #include "core/category_table.h"
 #include "core/score.h"
-#include "help/topics.h"
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 
 namespace zav::matches {
@@ -22,7 +22,7 @@ using tui::FocusItem;
 using tui::ItemKind;
 using tui::WriteAt;
 
-constexpr int kHelpTopic = help::topic::kResultDialog;
+constexpr int kHelpTopic = tui::topic::kResultDialog;
 constexpr int kFirstScoreBox = 470;
 constexpr int kMaxScore = 99;
 constexpr int kScoreCount = 2 * core::kSetsPerMatch;

@@ -6,12 +6,12 @@
 #include "core/category_table.h"
 #include "core/next_round.h"
 #include "core/score.h"
-#include "help/topics.h"
 #include "matches/list_lines.h"
 #include "matches/result_dialog.h"
 #include "matches/short_name.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/pick_list.h"
 #include "tui/screen_layer.h"
 
@@ -82,7 +82,7 @@ void ResultsList(int category) {
   if (count == 0) return;
 
   PickList list;
-  list.config = WideListConfig(help::topic::kResultsList, 470, 470);
+  list.config = WideListConfig(tui::topic::kResultsList, 470, 470);
   list.on.first = [&c]() -> tui::PickItem { return c.firstMatch; };
   list.on.last = [&c]() -> tui::PickItem { return c.lastMatch; };
   list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->next; };

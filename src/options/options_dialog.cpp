@@ -10,6 +10,7 @@
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
+#include "tui/help_topics.h"
 #include "tui/mouse.h"
 #include "tui/settings.h"
 #include "tui/status_line.h"
@@ -24,7 +25,7 @@ using tui::SetColours;
 using tui::WriteAt;
 
 constexpr int kTitle = 7;
-constexpr int kDialogHelp = 826;
+constexpr int kDialogHelp = tui::topic::kOptions;
 constexpr std::size_t kCodeWidth = 35;
 
 enum Item {
@@ -142,27 +143,28 @@ constexpr tui::FocusItem Delay(int column, int row, int help, bool (*skipped)(co
 }
 constexpr tui::FocusItem Code(int column, int row) {
   return {.column = column, .row = row, .width = static_cast<int>(kCodeWidth), .status = 703, .exitMask = kExitMask,
-          .accepts = tui::Accepts::kBlankAndDigits, .helpTopic = 898, .check = TakeCode, .skipped = NoCodes};
+          .accepts = tui::Accepts::kBlankAndDigits, .helpTopic = tui::topic::kOptionPrinterCodes, .check = TakeCode,
+          .skipped = NoCodes};
 }
 
 constexpr tui::FocusItem kItems[] = {
-    Box(6, 3, 859, SwitchMouse),
-    Box(6, 4, 868, SwitchAutosave),
-    Delay(54, 4, 868, AutosaveOff),
-    Box(6, 5, 879, SwitchScreenSaver),
-    Delay(44, 5, 879, ScreenSaverOff),
-    Box(33, 7, 888, ChoosePrinter),
-    Box(33, 8, 888, ChoosePrinter),
-    Box(33, 9, 888, ChoosePrinter),
-    Box(33, 10, 888, ChoosePrinter),
-    Box(33, 11, 888, ChoosePrinter),
+    Box(6, 3, tui::topic::kOptionMouse, SwitchMouse),
+    Box(6, 4, tui::topic::kOptionAutosave, SwitchAutosave),
+    Delay(54, 4, tui::topic::kOptionAutosave, AutosaveOff),
+    Box(6, 5, tui::topic::kOptionScreenSaver, SwitchScreenSaver),
+    Delay(44, 5, tui::topic::kOptionScreenSaver, ScreenSaverOff),
+    Box(33, 7, tui::topic::kOptionPrinter, ChoosePrinter),
+    Box(33, 8, tui::topic::kOptionPrinter, ChoosePrinter),
+    Box(33, 9, tui::topic::kOptionPrinter, ChoosePrinter),
+    Box(33, 10, tui::topic::kOptionPrinter, ChoosePrinter),
+    Box(33, 11, tui::topic::kOptionPrinter, ChoosePrinter),
     Code(38, 12),
     Code(38, 13),
     Code(32, 14),
     Code(32, 15),
     Code(29, 16),
     Code(29, 17),
-    Box(6, 19, 932, SwitchSave),
+    Box(6, 19, tui::topic::kOptionSaveOptions, SwitchSave),
     {.kind = tui::ItemKind::kOk, .column = 23, .row = 21, .width = 12, .status = 704, .label = "     OK     "},
     {.kind = tui::ItemKind::kCancel, .column = 43, .row = 21, .width = 13, .status = 705, .label = "   Annuler   "},
 };

@@ -13,6 +13,7 @@
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/focus_dialog.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
@@ -25,7 +26,7 @@ using tui::WriteAt;
 
 using namespace zav::platform::literals;
 
-constexpr int kHelpTopic = 1117;
+constexpr int kHelpTopic = tui::topic::kPlayerDialog;
 constexpr int kRegistrationTitle = 410;
 constexpr int kDeletionBox = 420;
 

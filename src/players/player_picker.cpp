@@ -1,5 +1,6 @@
 #include "players/player_picker.h"
 
+#include "tui/help_topics.h"
 #include "tui/pick_list.h"
 #include "tui/player_line.h"
 #include "tui/screen_layer.h"
@@ -35,7 +36,7 @@ core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
                  .listRight = 76,
                  .tabMoves = true,
                  .helpKeys = true,
-                 .helpTopic = 1091,
+                 .helpTopic = tui::topic::kPlayerPicker,
                  .statusLine = 400,
                  .title = 400,
                  .colours = StandardPickColours()};

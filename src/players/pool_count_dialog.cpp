@@ -8,6 +8,7 @@
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
+#include "tui/help_topics.h"
 #include "tui/status_line.h"
 
 namespace zav::players {
@@ -16,7 +17,7 @@ namespace {
 using namespace zav::platform::literals;
 
 constexpr int kTitle = 450;
-constexpr int kHelpTopic = 1262;
+constexpr int kHelpTopic = tui::topic::kPoolCount;
 
 // The whole number typed, from 2 to 65535; anything else opens the editor
 // again. The field then holds the number as it reads.

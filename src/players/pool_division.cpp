@@ -7,6 +7,7 @@
 #include "players/pool_count_dialog.h"
 #include "players/pool_number_dialog.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
 #include "tui/pick_list.h"
@@ -20,7 +21,7 @@ using tui::PickList;
 
 constexpr int kTitle = 451;
 constexpr int kStatusLine = 450;
-constexpr int kHelpTopic = 1281;
+constexpr int kHelpTopic = tui::topic::kPlayersToDistribute;
 constexpr int kAlreadyDividedBox = 450, kMatchesErasedBox = 451, kAbandonBox = 452;
 constexpr int kPlayersInRunning = 4;
 constexpr int kTopRow = 2, kBottomRow = 22;

@@ -9,13 +9,14 @@
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
+#include "tui/help_topics.h"
 
 namespace zav::players {
 namespace {
 
 using namespace zav::platform::literals;
 
-constexpr int kHelpTopic = 1297;
+constexpr int kHelpTopic = tui::topic::kPoolNumber;
 enum Item { kNumber = 1, kShow, kOk, kCancel };
 
 // The category whose pools the dialog offers.

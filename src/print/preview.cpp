@@ -7,6 +7,7 @@
 #include "storage/index_files.h"
 #include "tui/drawing.h"
 #include "tui/error_box.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 #include "tui/modal_screen.h"
 #include "tui/settings.h"
@@ -20,7 +21,7 @@ using namespace zav::platform::literals;
 using storage::LineTable;
 namespace scan = tui::scan;
 
-constexpr int kHelpTopic = 734;
+constexpr int kHelpTopic = tui::topic::kPrinting;
 constexpr int kFirstRow = 2, kLastRow = 22, kRows = kLastRow - kFirstRow + 1;
 constexpr int kTextColumn = 3, kTextWidth = 73;
 constexpr int kScrollBarColumn = 77;

@@ -5,6 +5,7 @@
 #include "core/category_table.h"
 #include "shell/category_list.h"
 #include "tui/colour_scheme.h"
+#include "tui/help_topics.h"
 #include "tui/input_loop.h"
 #include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kBarColumn = 47;
 constexpr int kBarWidth = 29;
-constexpr int kHelpTopic = 615;
+constexpr int kHelpTopic = tui::topic::kCategoryChooser;
 constexpr std::uint8_t kEnter = 13, kEscape = 27, kTab = 9;
 
 bool Acceptable(int mode, int category) {

@@ -12,6 +12,7 @@
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/focus_dialog.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 #include "tui/modal_screen.h"
 #include "tui/screen_layer.h"
@@ -110,7 +111,7 @@ int CategoryDialog(int mode, int category) {
 
   tui::FocusDialog d;
   d.config = {.colours = {gDialog.boxBackground, 15, tui::Pick(0, 6), 15},
-              .helpTopic = mode == 0 ? 649 : 700,
+              .helpTopic = mode == 0 ? tui::topic::kCategoryCreation : tui::topic::kCategoryChange,
               .leftRightHomeEnd = true,
               .clickMovesFocusToOk = false,
               .afterEdit = AfterNameEdit};

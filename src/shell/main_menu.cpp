@@ -10,6 +10,7 @@
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/bar_menu.h"
+#include "tui/help_topics.h"
 #include "tui/screen_layer.h"
 
 namespace zav::shell {
@@ -19,7 +20,7 @@ using namespace tui;
 
 namespace {
 
-constexpr int kHelpTopic = 503;
+constexpr int kHelpTopic = tui::topic::kMainMenu;
 
 struct MenuColours {
   std::uint8_t menuBackground, menuForeground;  // also the title bar and the status row

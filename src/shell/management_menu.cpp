@@ -11,6 +11,7 @@
 #include "players/player_dialog.h"
 #include "shell/management_entries.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/colour_scheme.h"
 #include "tui/bar_menu.h"
@@ -28,7 +29,7 @@ using namespace zav::platform::literals;
 
 constexpr int kTitle = 4;
 constexpr int kStatusBase = 400;
-constexpr int kHelpTopic = 958;
+constexpr int kHelpTopic = tui::topic::kManagementMenu;
 constexpr int kEntryCount = 9;
 constexpr int kReturnEntry = 9;
 

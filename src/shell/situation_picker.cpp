@@ -8,6 +8,7 @@
 #include "shell/category_dialog.h"
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
+#include "tui/help_topics.h"
 #include "tui/message_box.h"
 #include "tui/bar_menu.h"
 
@@ -68,7 +69,7 @@ core::Situation PickSituation(int category) {
                  .clickRight = kBarColumn + kBarWidth - 1,
                  .colours = {7, tui::Pick(0, 14), 0, 15},
                  .keys = tui::kBarTab | tui::kBarCtrlHomeEnd,
-                 .helpTopic = 681,
+                 .helpTopic = tui::topic::kSituationPicker,
                  .status = 305};
   menu.entries = kEntries;
   menu.draw = Draw;

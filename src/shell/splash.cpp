@@ -8,6 +8,7 @@
 #include "tui/drawing.h"
 #include "tui/colour_scheme.h"
 #include "tui/detection.h"
+#include "tui/help_topics.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
@@ -79,7 +80,7 @@ void RunSplash(void (*prepare)()) {
   // F1 (the help at its first line) and Ctrl-F4 come back to the wait;
   // any other key ends it.
   FlushKeys();
-  NextEvent(kPollScreenSaver | kPollHelpKeys, 0);
+  NextEvent(kPollScreenSaver | kPollHelpKeys, topic::kStartUp);
 }
 
 void LoadKeyHintGlyphs(tui::VideoPair primary) {

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "core/category_table.h"
-#include "help/topics.h"
 #include "platform/text.h"
 #include "storage/file_slots.h"
 #include "storage/save_files.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
+#include "tui/help_topics.h"
 #include "tui/modal_screen.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
@@ -158,7 +158,7 @@ bool SaveAll(bool automatic) {
   // The automatic save waits for nothing and must leave the keys and the
   // click of the screen it interrupts alone: no modal screen of its own.
   if (automatic) return AutomaticSave();
-  tui::ModalScreen screen(help::topic::kSave, tui::kPollScreenSaver | tui::kPollClicks | tui::kPollHelpKeys);
+  tui::ModalScreen screen(tui::topic::kSave, tui::kPollScreenSaver | tui::kPollClicks | tui::kPollHelpKeys);
   DrawBox(kSaveBox, kManualTitle, 29);
   tui::ShowTitle(5);
   const bool ok = SaveSteps(kSaveBox, 501);
@@ -168,7 +168,7 @@ bool SaveAll(bool automatic) {
 }
 
 bool RestoreAll() {
-  tui::ModalScreen screen(help::topic::kRestore, tui::kPollScreenSaver | tui::kPollClicks | tui::kPollHelpKeys);
+  tui::ModalScreen screen(tui::topic::kRestore, tui::kPollScreenSaver | tui::kPollClicks | tui::kPollHelpKeys);
   DrawBox(kRestoreBox, kRestoreBox.title, kRestoreBox.titleColumn);
   RecoverInterruptedSave();
   StagedTournament staged;

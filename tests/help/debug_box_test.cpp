@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "help/topics.h"
+#include "tui/help_topics.h"
 #include "platform/mouse_driver.h"
 #include "platform/text.h"
 #include "support/screen_fixture.h"
@@ -101,7 +101,7 @@ TEST_F(DebugBoxTest, ClosesOnlyOnEnterOrO) {
 TEST_F(DebugBoxTest, F1OpensItsTopicAndCtrlF4DoesNotOpenItAgain) {
   Script(std::vector<Input>{Extended(0x3B), Extended(0x61), kEnter});
   ShowDebugBox();
-  EXPECT_EQ(gHelpTopics, std::vector<int>{topic::kDebugBox});
+  EXPECT_EQ(gHelpTopics, std::vector<int>{tui::topic::kDebugBox});
   EXPECT_EQ(gDebugBoxes, 0);
 }
 

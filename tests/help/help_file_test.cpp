@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "help/help_contents.h"
-#include "help/topics.h"
+#include "tui/help_topics.h"
 #include "platform/text.h"
 
 namespace zav::help {
@@ -75,34 +75,34 @@ TEST(HelpFile, EveryScreenTopicOpensTextAboutThatScreen) {
     std::string_view words;  // on the first line the viewer shows
   };
   const Case cases[] = {
-      {topic::kStartUp, "Manuel de l'organisateur"_cp},
-      {topic::kMainMenu, "LE MENU PRINCIPAL"_cp},
-      {topic::kCategoryChooser, "Sélection d'une catégorie"_cp},
-      {topic::kCategoryCreation, "Création d'une catégorie"_cp},
-      {topic::kSituationPicker, "choix de la situation de départ"_cp},
-      {topic::kCategoryChange, "Paramètres d'une catégorie"_cp},
-      {topic::kPrinting, "Impression des résultats"_cp},
-      {topic::kOptions, "Options du programme"_cp},
-      {topic::kOptionMouse, "Désactiver la souris"_cp},
-      {topic::kOptionAutosave, "Sauvetage automatique"_cp},
-      {topic::kOptionScreenSaver, "Ecran en veilleuse"_cp},
-      {topic::kOptionPrinter, "Imprimante"_cp},
-      {topic::kOptionPrinterCodes, "Commandes d'imprimante"_cp},
-      {topic::kOptionSaveOptions, "Enregistrer les options"_cp},
-      {topic::kManagementMenu, "LE MENU DE GESTION"_cp},
-      {topic::kPlayerPicker, "Sélection d'un joueur"_cp},
-      {topic::kPlayerDialog, "Inscription d'un joueur"_cp},
-      {topic::kRanking, "Affichage du classement"_cp},
-      {topic::kPoolCount, "Division en poules"_cp},
-      {topic::kPlayersToDistribute, "Répartition des joueurs"_cp},
-      {topic::kPoolNumber, "Attribution d'un n° de poule"_cp},
-      {topic::kPairing, "paires à la main"_cp},
-      {topic::kResultsList, "Encodage d'un résultat"_cp},
-      {topic::kResultDialog, "Résultat d'un match"_cp},
-      {topic::kNextRound, "Passage au tour suivant"_cp},
-      {topic::kNextRoundPicker, "Situation du tour suivant"_cp},
-      {topic::kSelection, "Sélection des joueurs"_cp},
-      {topic::kDebugBox, "boîte de débogage"_cp},
+      {tui::topic::kStartUp, "Manuel de l'organisateur"_cp},
+      {tui::topic::kMainMenu, "LE MENU PRINCIPAL"_cp},
+      {tui::topic::kCategoryChooser, "Sélection d'une catégorie"_cp},
+      {tui::topic::kCategoryCreation, "Création d'une catégorie"_cp},
+      {tui::topic::kSituationPicker, "choix de la situation de départ"_cp},
+      {tui::topic::kCategoryChange, "Paramètres d'une catégorie"_cp},
+      {tui::topic::kPrinting, "Impression des résultats"_cp},
+      {tui::topic::kOptions, "Options du programme"_cp},
+      {tui::topic::kOptionMouse, "Désactiver la souris"_cp},
+      {tui::topic::kOptionAutosave, "Sauvetage automatique"_cp},
+      {tui::topic::kOptionScreenSaver, "Ecran en veilleuse"_cp},
+      {tui::topic::kOptionPrinter, "Imprimante"_cp},
+      {tui::topic::kOptionPrinterCodes, "Commandes d'imprimante"_cp},
+      {tui::topic::kOptionSaveOptions, "Enregistrer les options"_cp},
+      {tui::topic::kManagementMenu, "LE MENU DE GESTION"_cp},
+      {tui::topic::kPlayerPicker, "Sélection d'un joueur"_cp},
+      {tui::topic::kPlayerDialog, "Inscription d'un joueur"_cp},
+      {tui::topic::kRanking, "Affichage du classement"_cp},
+      {tui::topic::kPoolCount, "Division en poules"_cp},
+      {tui::topic::kPlayersToDistribute, "Répartition des joueurs"_cp},
+      {tui::topic::kPoolNumber, "Attribution d'un n° de poule"_cp},
+      {tui::topic::kPairing, "paires à la main"_cp},
+      {tui::topic::kResultsList, "Encodage d'un résultat"_cp},
+      {tui::topic::kResultDialog, "Résultat d'un match"_cp},
+      {tui::topic::kNextRound, "Passage au tour suivant"_cp},
+      {tui::topic::kNextRoundPicker, "Situation du tour suivant"_cp},
+      {tui::topic::kSelection, "Sélection des joueurs"_cp},
+      {tui::topic::kDebugBox, "boîte de débogage"_cp},
   };
   const auto& lines = HelpLines();
   for (const auto& c : cases) {

@@ -1,7 +1,9 @@
 // Help topics: the line of ZAV.HLP where F1 on each screen opens the help.
+// Every screen names its topic here; the help file's sections start on
+// these lines.
 #pragma once
 
-namespace zav::help::topic {
+namespace zav::tui::topic {
 
 inline constexpr int kStartUp = 0;  // shown from line 1
 inline constexpr int kMainMenu = 503;
@@ -34,4 +36,4 @@ inline constexpr int kNextRoundPicker = 1442;
 inline constexpr int kSelection = 1502;
 inline constexpr int kDebugBox = 2049;
 
-}  // namespace zav::help::topic
+}  // namespace zav::tui::topic
