@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "tui/input_loop.h"
+#include "tui/mouse.h"
 #include "tui/screen_layer.h"
 
 namespace zav::tui {
@@ -266,6 +267,10 @@ std::uint16_t EditField(std::string_view value, std::string& result, std::uint8_
     if (ev.kind != InputEvent::Kind::kKey) continue;
     out = ev.extended ? HandleExtended(e, ev.code) : HandleCharacter(e, ev.code, accepted);
   }
+  // A click made while the field was edited is dropped, not acted on by the
+  // screen once the edit is over (an OK clicked then ignored would accept
+  // after an Escape).
+  MouseEvents.clickPending = false;
 
   if (out.code == exit_key::kEscape) {
     result = original;

@@ -114,6 +114,23 @@ TEST_F(ResultDialogTest, TheKeysToSetOneOpenItsEditorWhenTheFocusIsAlreadyThere)
   }
 }
 
+TEST_F(ResultDialogTest, AClickWhileAScoreIsTypedIsDropped) {
+  // A field reacts to the keyboard only: OK clicked during an edit must not
+  // accept the result later, when Escape has sent the focus to Annuler.
+  core::MatchRecord& m = PoolMatch();
+  for (std::string_view s : {"21", "10", "21"}) {
+    Type(s);
+    Enter();
+  }
+  Type("10");
+  script().Click(30, 17);
+  Esc();    // the score keeps its 0, the focus goes to Annuler
+  Enter();  // and cancels
+  EXPECT_FALSE(ResultDialog(3, m));
+  EXPECT_FALSE(core::HasResult(m));
+  EXPECT_TRUE(script().ScriptEmpty());
+}
+
 TEST_F(ResultDialogTest, ScoresOfADamagedFileStayInTheirFields) {
   // Any 16-bit value may come from a file: one that does not fit its two
   // cells shows "**", is kept when its field is left unchanged, and is an
