@@ -2,9 +2,10 @@
 # The help in the real terminal: F1 on the main menu opens the manual at its
 # topic, the table of contents jumps to the last section, Escape gives the
 # menu back exactly; F1 in the player dialog, the results list, the result
-# dialog, the print preview and the options dialog opens their own pages;
-# Ctrl-F4 shows the debug box; a changed ZAV.HLP is indexed again; an
-# installed ZAV started from another folder still has its help.
+# dialog, the print preview and the options dialog (an item and the dialog)
+# opens their own pages; Ctrl-F4 shows the debug box; a changed ZAV.HLP is
+# indexed again; an installed ZAV started from another folder still has its
+# help.
 source "$(dirname "$0")/lib/tmux.bash"
 
 help_file="$(dirname "$ZAV_BIN")/ZAV.HLP"
@@ -140,11 +141,17 @@ wait_help "LE MENU PRINCIPAL"
 keys Escape
 wait_gone "AIDE"
 
-# The options dialog's page.
+# The options dialog's pages: the item's own, then the dialog's from OK.
 keys o
 wait_for "Enregistrer les options à la fin du programme"
 keys F1
 wait_help "Désactiver la souris"
+keys Escape
+wait_gone "AIDE"
+keys PageDown
+wait_for "Enregistrer les options et retourner au menu principal"
+keys F1
+wait_help "LE MENU PRINCIPAL ► Options du programme"
 keys Escape
 wait_gone "AIDE"
 keys Escape Enter
