@@ -82,6 +82,8 @@ TEST(HelpFile, EveryScreenTopicOpensTextAboutThatScreen) {
       {tui::topic::kSituationPicker, "choix de la situation de départ"_cp},
       {tui::topic::kCategoryChange, "Paramètres d'une catégorie"_cp},
       {tui::topic::kPrinting, "Impression des résultats"_cp},
+      {tui::topic::kSave, "Sauvetage sur disque"_cp},
+      {tui::topic::kRestore, "Restauration depuis un disque"_cp},
       {tui::topic::kOptions, "Options du programme"_cp},
       {tui::topic::kOptionMouse, "Désactiver la souris"_cp},
       {tui::topic::kOptionAutosave, "Sauvetage automatique"_cp},
