@@ -15,6 +15,9 @@ ModalScreen::ModalScreen(int helpTopic, unsigned poll) : helpTopic_(helpTopic), 
 ModalScreen::~ModalScreen() {
   RestoreSnapshot(snapshot_);  // hides the mouse cursor while restoring
   ShowMouse();
+  // A click this screen did not take (it was left by a key, or does not
+  // read the mouse) was made on it, not on the screen under it.
+  MouseEvents.clickPending = false;
 }
 
 InputEvent ModalScreen::Wait() {

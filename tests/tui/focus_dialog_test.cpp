@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/screen_fixture.h"
+#include "tui/mouse.h"
 #include "tui/screen_layer.h"
 
 namespace zav::tui {
@@ -92,6 +93,20 @@ TEST_F(FocusDialogTest, ItemsAndTheirRing) {
       {"a click off every item does nothing", true, {kEscape, Click(16, 8), kEnter}, 0, {"12", "X", "ab"}},
   };
   for (const Case& c : cases) Check(c);
+}
+
+TEST_F(FocusDialogTest, AClickTheDialogDidNotTakeDoesNotReachTheScreenUnderIt) {
+  // A dialog that does not read the mouse, a click on its OK, then
+  // Escape and Enter on cancel: the screen under it must not act on it.
+  FocusDialog d;
+  d.config = {.colours = {1, 15, 6, 15}, .clicks = false};
+  d.items = kItems;
+  d.values = {"12", "X", "ab", "", ""};
+  d.accept = [](FocusDialog&) { return true; };
+  Script(std::vector<Input>{kEscape, Click(12, 8), kEnter});
+  EXPECT_EQ(RunFocusDialog(d), 0);
+  EXPECT_TRUE(script().ScriptEmpty());
+  EXPECT_FALSE(MouseEvents.clickPending);
 }
 
 }  // namespace
