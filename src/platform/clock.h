@@ -1,4 +1,4 @@
-// The system date and time, and file date stamps in the DOS packed form.
+// The system date and time, and files' modification times.
 #pragma once
 #include <cstdint>
 
@@ -15,18 +15,6 @@ struct SystemTime {
 
 SystemDate GetSystemDate();
 SystemTime GetSystemTime();
-
-// DOS packed stamp: date = (year - 1980) << 9 | month << 5 | day,
-// time = hour << 11 | minute << 5 | second / 2.
-struct FileStamp {
-  std::uint16_t date = 0;
-  std::uint16_t time = 0;
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-// False when the file does not exist or cannot be read.
-bool GetFileStamp(const char* path, FileStamp& stamp);
-bool SetFileStamp(const char* path, FileStamp stamp);
 
 // A file's modification time exactly as the file system keeps it, for
 // telling whether one file was made from the present version of another:
