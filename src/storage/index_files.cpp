@@ -1,8 +1,11 @@
 #include "storage/index_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/text.h"
+#include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage/file_slots.h"
 #include "tui/error_box.h"
@@ -51,8 +54,12 @@ bool WritePositions(int textSlot) {
       if (tui::ProgressBox::EscapeTyped()) return false;
       continue;
     }
-    PutPosition(TextPosition(textSlot));
-    if (!WriteItem(kIndexSlot) || !ReadItem(textSlot)) return false;
+    const std::uint32_t position = TextPosition(textSlot);
+    if (!ReadItem(textSlot)) return false;
+    // Nothing read: the end, which a read error retried has hidden.
+    if (TextPosition(textSlot) == position) break;
+    PutPosition(position);
+    if (!WriteItem(kIndexSlot)) return false;
   }
   return true;
 }
@@ -81,16 +88,27 @@ std::string PrintFileName(int category) {
 
 bool BuildIndex(int kind, int category) {
   tui::ProgressBox box(kBuildLine, kTitle, kTitleColumn, kEscapeStatus);
-  const int textSlot = kind == kHelpIndexKind ? kHelpSlot : kPrintSlot;
-  if (kind == kHelpIndexKind)
+  const bool help = kind == kHelpIndexKind;
+  const int textSlot = help ? kHelpSlot : kPrintSlot;
+  if (help)
     BindFile(kHelpSlot, kHelpFileName, HelpTextPath());
   else
     BindFile(kPrintSlot, PrintFileName(category));
-  BindIndexSlot(kind);
   if (!OpenFile(textSlot)) return false;
-  bool ok = CreateFile(kIndexSlot) && WritePositions(textSlot);
-  ok = CloseFile(kIndexSlot) && ok;
+  // Written whole under a name of this process's own, then put in place in
+  // one step: a build killed or given up, or another program building the
+  // same index, never leaves a torn index behind.
+  const std::string_view name = help ? kHelpIndexName : kPrintIndexName;
+  const std::string path = help ? HelpIndexPath() : std::string(kPrintIndexName);
+  const std::string scratch = path + "." + std::to_string(getpid()) + "~";
+  bool ok = WriteWholeFile(kIndexSlot, name, scratch, [&] { return WritePositions(textSlot); });
   CloseFile(textSlot);
+  while (ok) {
+    const int e = RenameFile(scratch, path);
+    if (e == 0) break;
+    ok = RetryAfterError(name, ErrorCode(e, Transfer::kWrite));
+  }
+  if (!ok) RemoveFile(scratch);
   return ok;
 }
 

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "storage/directory.h"
 #include "storage/file_slots.h"
 #include "storage/storage_fixture.h"
+#include "storage/system_calls.h"
 #include "support/cp437_text.h"
 
 namespace zav::storage {
@@ -58,6 +64,12 @@ class IndexFilesTest : public testing::StorageTest {
   void TearDown() override {
     ResetLineTable();
     StorageTest::TearDown();
+  }
+  // The names in the scratch directory.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    return names;
   }
   static platform::FileTime TimeOf(const std::string& path) {
     platform::FileTime t;
@@ -150,6 +162,8 @@ TEST_F(IndexFilesTest, AnIndexLongerThanTheTableLoadsItsFirstLines) {
 }
 
 TEST_F(IndexFilesTest, EscapeStopsABuildOrALoadAndNothingCountsAsLoaded) {
+  WriteBytes("CAT01.PRN", "a\r\n");
+  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 1));
   std::string text;
   for (int i = 0; i < 50; ++i) text += "line\r\n";
   WriteBytes("CAT02.PRN", text);
@@ -158,7 +172,8 @@ TEST_F(IndexFilesTest, EscapeStopsABuildOrALoadAndNothingCountsAsLoaded) {
     EXPECT_FALSE(BuildIndex(kPrintIndexKind, 2));
   }
   platform::InstallConsole(&script());
-  EXPECT_LT(ReadBytes("ZAVPRN.NDX").size(), 50u * 4);
+  EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), Positions({0}));  // the earlier index, whole
+  EXPECT_EQ(Names(), (std::set<std::string>{"CAT01.PRN", "CAT02.PRN", "ZAVPRN.NDX"}));
   ASSERT_TRUE(BuildIndex(kPrintIndexKind, 2));
   ASSERT_TRUE(LoadIndex(kPrintIndexKind));
   {
@@ -167,6 +182,50 @@ TEST_F(IndexFilesTest, EscapeStopsABuildOrALoadAndNothingCountsAsLoaded) {
   }
   platform::InstallConsole(&script());
   EXPECT_EQ(LineTable.loadedIndex, kNoIndexLoaded);
+}
+
+TEST_F(IndexFilesTest, ABuildFailedOrKilledAtAnyPointLeavesTheEarlierIndexWhole) {
+  WriteBytes("CAT01.PRN", "a\r\n");
+  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 1));
+  const std::string earlier = ReadBytes("ZAVPRN.NDX");
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "ligne\r\n";
+  WriteBytes("CAT02.PRN", text);
+  SetFaultPlan(FaultPlan{});
+  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 2));
+  const long total = OperationCount();
+  const std::string built = ReadBytes("ZAVPRN.NDX");
+  ASSERT_EQ(built.size(), 40u * 4);
+  for (long n = 1; n <= total; ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n));
+    WriteBytes("ZAVPRN.NDX", earlier);
+    FaultPlan plan;
+    plan.failAt = n;
+    SetFaultPlan(plan);
+    SetSilentFailures(true);
+    const bool ok = BuildIndex(kPrintIndexKind, 2);
+    SetSilentFailures(false);
+    ResetFaults();
+    EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), ok ? built : earlier);
+    EXPECT_EQ(Names(), (std::set<std::string>{"CAT01.PRN", "CAT02.PRN", "ZAVPRN.NDX"}));
+
+    WriteBytes("ZAVPRN.NDX", earlier);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      plan = {};
+      plan.killAt = n;
+      SetFaultPlan(plan);
+      SetSilentFailures(true);
+      _exit(BuildIndex(kPrintIndexKind, 2) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string after = ReadBytes("ZAVPRN.NDX");
+    EXPECT_TRUE(after == earlier || after == built);
+    RemoveFile("ZAVPRN.NDX." + std::to_string(child) + "~");  // what a killed build leaves
+  }
 }
 
 TEST_F(IndexFilesTest, AMissingIndexFailsSilentlyAMissingTextFileAsks) {
