@@ -18,6 +18,10 @@ namespace zav::platform {
 inline constexpr std::uint8_t kPrinterNotAnswering = 64;  // no device, a lost job, no progress
 inline constexpr std::uint8_t kPrinterIoError = 8;
 inline constexpr std::uint8_t kPrinterOutOfPaper = 32;
+// Not a fault: the user stopped the printing while the destination held a
+// byte back and took nothing more. Every later byte of the printing
+// answers the same at once, and End neither waits nor reports anything.
+inline constexpr std::uint8_t kPrinterStopped = 1;
 
 class Printer {
  public:
@@ -48,9 +52,17 @@ std::vector<std::string> SplitCommandWords(const std::string& line);
 
 std::unique_ptr<Printer> MakePortPrinter(const PrinterDestination& destination);
 
-// A destination that blocks with no progress for this long reports 64; so
-// does one stalled for 3 seconds while a key waits, so Escape still works.
+// A destination that blocks with no progress for this long reports 64.
 void SetPrinterStallLimit(int milliseconds);
+
+// Asked again and again while the destination makes the program wait (a
+// full pipe, a busy device, a command still finishing): true when the user
+// wants the printing stopped. A destination that still makes progress goes
+// on (the printing stops at its own pace); one that takes nothing for a
+// second more is left, with kPrinterStopped. None: the waits end only by
+// themselves.
+using PrinterStopCheck = bool (*)();
+void SetPrinterStopCheck(PrinterStopCheck check);
 
 // The printer in use: the one installed, or else the one ZAV_PRINTER
 // names, made at first use.

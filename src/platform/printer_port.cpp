@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <chrono>
 
-#include "platform/input.h"
-#include "platform/keyboard.h"
 #include "platform/printer.h"
 
 extern char** environ;
@@ -25,22 +23,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int gStallLimitMs = 20000;
-// A stall this long gives way to a waiting key.
-constexpr int kKeyGivesWayMs = 3000;
+PrinterStopCheck gStopCheck = nullptr;
 constexpr int kSliceMs = 50;
+// Once the user wants the printing stopped, a destination that takes
+// nothing for this long is left as it is.
+constexpr int kStopGraceMs = 1000;
 
 int ElapsedMs(Clock::time_point since) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
-// Whether a wait that began at `since` should end without success.
-bool StallOver(Clock::time_point since) {
-  const int waited = ElapsedMs(since);
-  if (waited >= gStallLimitMs) return true;
-  if (waited < kKeyGivesWayMs) return false;
-  PollInput();
-  return !KeyBufferEmpty();
-}
+bool StopAsked() { return gStopCheck != nullptr && gStopCheck(); }
 
 std::uint8_t WriteFault(int error) {
   switch (error) {
@@ -69,13 +62,14 @@ class PortPrinter final : public Printer {
     Close();
     ReapStrays();
     fresh_ = true;
-    jobLost_ = false;
+    jobLost_ = stopped_ = false;
   }
 
   std::uint8_t Send(std::uint8_t byte) override {
     // What a command that stopped reading would have got goes nowhere;
     // End tells that the job was lost.
     if (jobLost_) return 0;
+    if (stopped_) return kPrinterStopped;
     if (fd_ < 0) {
       const std::uint8_t fault = Open();
       if (fault != 0) return fault;
@@ -86,7 +80,7 @@ class PortPrinter final : public Printer {
       if (n == 1) return 0;
       if (n < 0 && errno == EINTR) continue;
       if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
-        if (!WaitWritable(start)) return kPrinterNotAnswering;
+        if (const std::uint8_t fault = WaitWritable(start); fault != 0) return fault;
         continue;
       }
       const std::uint8_t fault = WriteFault(errno);
@@ -101,6 +95,13 @@ class PortPrinter final : public Printer {
   }
 
   std::uint8_t End() override {
+    if (stopped_) {
+      // Whatever the destination still holds or does is no longer awaited.
+      Close();
+      stopped_ = jobLost_ = false;
+      RestorePipeSignal();
+      return 0;
+    }
     std::uint8_t fault = 0;
     if (fd_ >= 0) {
       if (close(fd_) != 0 && errno != EINTR) fault = WriteFault(errno);
@@ -111,7 +112,8 @@ class PortPrinter final : public Printer {
       if (fault == 0) fault = exitFault;
     }
     if (jobLost_ && fault == 0) fault = kPrinterNotAnswering;
-    jobLost_ = false;
+    if (stopped_) fault = 0;  // stopped while the command was finishing
+    jobLost_ = stopped_ = false;
     ReapStrays();
     RestorePipeSignal();
     return fault;
@@ -182,14 +184,23 @@ class PortPrinter final : public Printer {
     return 0;
   }
 
-  bool WaitWritable(Clock::time_point since) {
-    while (!StallOver(since)) {
+  // 0 once the destination takes bytes again (or has an error that the
+  // next write reports), else why the wait ended.
+  std::uint8_t WaitWritable(Clock::time_point since) {
+    for (;;) {
+      const bool stop = StopAsked();
+      const int waited = ElapsedMs(since);
+      if (stop && waited >= kStopGraceMs) return Stop();
+      const int left = gStallLimitMs - waited;
+      if (left <= 0) return kPrinterNotAnswering;
       pollfd p{fd_, POLLOUT, 0};
-      const int left = gStallLimitMs - ElapsedMs(since);
-      // Writable, or an error that the next write reports.
-      if (poll(&p, 1, std::clamp(left, 0, kSliceMs)) > 0) return true;
+      if (poll(&p, 1, std::min(left, kSliceMs)) > 0) return 0;
     }
-    return false;
+  }
+
+  std::uint8_t Stop() {
+    stopped_ = true;
+    return kPrinterStopped;
   }
 
   // The command's exit: 0 only when it ended by itself with success.
@@ -206,10 +217,12 @@ class PortPrinter final : public Printer {
         child_ = -1;
         return kPrinterNotAnswering;
       }
-      if (StallOver(start)) {
+      const int waited = ElapsedMs(start);
+      const bool stop = StopAsked() && waited >= kStopGraceMs;
+      if (stop || waited >= gStallLimitMs) {
         strays_.push_back(child_);  // reaped later; it may still finish
         child_ = -1;
-        return kPrinterNotAnswering;
+        return stop ? Stop() : kPrinterNotAnswering;
       }
       poll(nullptr, 0, kSliceMs);
     }
@@ -250,6 +263,7 @@ class PortPrinter final : public Printer {
   pid_t child_ = -1;
   bool fresh_ = true;  // the file is not yet replaced in this printing
   bool jobLost_ = false;  // the command stopped reading in this printing
+  bool stopped_ = false;  // the user stopped this printing during a wait
   std::vector<pid_t> strays_;
   bool pipeIgnored_ = false;
   struct sigaction foundPipe_ {};
@@ -258,6 +272,7 @@ class PortPrinter final : public Printer {
 }  // namespace
 
 void SetPrinterStallLimit(int milliseconds) { gStallLimitMs = milliseconds; }
+void SetPrinterStopCheck(PrinterStopCheck check) { gStopCheck = check; }
 
 std::unique_ptr<Printer> MakePortPrinter(const PrinterDestination& destination) {
   return std::make_unique<PortPrinter>(destination);

@@ -19,15 +19,30 @@ constexpr std::string_view kPrintingLine = " ║        Impression des résultat
 static_assert(kPrintingLine.size() == 56);
 constexpr std::uint8_t kFormFeed = 12;
 
+// Escape, typed between lines or while the printer keeps the program
+// waiting; other keys are dropped. Once typed it stays so for the printing.
+bool gEscapeTyped = false;
+bool EscapeTyped() {
+  while (!gEscapeTyped && tui::KeyWaiting()) gEscapeTyped = tui::ProgressBox::EscapeTyped();
+  return gEscapeTyped;
+}
+
+// The stop check for as long as a printing lasts.
+struct StopOnEscape {
+  StopOnEscape() { platform::SetPrinterStopCheck(EscapeTyped); }
+  ~StopOnEscape() { platform::SetPrinterStopCheck(nullptr); }
+};
+
 // One printing from the file's start; false when the user gave a byte up.
 bool PrintOnce(int category) {
   platform::CurrentPrinter().Begin();
+  gEscapeTyped = false;
   // The category's own file, whatever name help or a save left behind.
   storage::BindFile(storage::kPrintSlot, storage::PrintFileName(category));
   if (!storage::OpenFile(storage::kPrintSlot) || !ResetPrinter()) return false;
   bool sent = true, creditSeen = false;
   while (sent && !storage::AtEnd(storage::kPrintSlot)) {
-    if (tui::ProgressBox::EscapeTyped()) break;
+    if (EscapeTyped()) break;
     if (!storage::ReadItem(storage::kPrintSlot)) break;
     sent = PrintFileLine(storage::LineBuffer(storage::kPrintSlot), creditSeen);
   }
@@ -38,6 +53,7 @@ bool PrintOnce(int category) {
 
 void PrintFile(int category) {
   tui::ProgressBox box(kPrintingLine, " Impression "_cp, 34, 1403);
+  const StopOnEscape stopOnEscape;
   for (;;) {
     const bool sent = PrintOnce(category);
     const std::uint8_t fault = platform::CurrentPrinter().End();

@@ -11,8 +11,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "platform/keyboard.h"
 
 namespace zav::platform {
 namespace {
@@ -172,7 +172,7 @@ class StalledPrinterTest : public ::testing::Test {
   }
   void TearDown() override {
     SetPrinterStallLimit(20000);
-    ClearKeyBuffer();
+    SetPrinterStopCheck(nullptr);
     close(reader_);
     unlink(fifo_.c_str());
   }
@@ -192,14 +192,45 @@ TEST_F(StalledPrinterTest, NoProgressForAWhileIsFault64) {
   p->End();
 }
 
-TEST_F(StalledPrinterTest, AWaitingKeyEndsAStallAfterAFewSeconds) {
+// The user's stop, asked for at the nth check and from then on.
+int gChecksBeforeStop = 0;
+int gChecks = 0;
+bool StopAtNthCheck() { return ++gChecks >= gChecksBeforeStop; }
+
+TEST_F(StalledPrinterTest, AStopAskedDuringAStallEndsThePrintingAtOnceAndQuietly) {
   SetPrinterStallLimit(60000);
-  PushKeyWord({27, 1});
+  gChecks = 0;
+  gChecksBeforeStop = 3;
+  SetPrinterStopCheck(StopAtNthCheck);
   auto p = For(fifo_);
   p->Begin();
-  EXPECT_EQ(SendAll(*p, std::string(1 << 20, 'x')), kPrinterNotAnswering);
-  EXPECT_FALSE(KeyBufferEmpty());  // the key is left for the program
-  p->End();
+  EXPECT_EQ(SendAll(*p, std::string(1 << 20, 'x')), kPrinterStopped);
+  EXPECT_GT(gChecks, 3);  // a little more time for the destination
+  // The form feed that follows is not waited for either.
+  char buf[4096];
+  ASSERT_GT(read(reader_, buf, sizeof buf), 0);
+  EXPECT_EQ(p->Send('\f'), kPrinterStopped);
+  EXPECT_EQ(p->End(), 0);
+  // The next printing starts afresh.
+  p->Begin();
+  EXPECT_EQ(p->Send('y'), 0);
+  EXPECT_EQ(p->End(), 0);
+  SetPrinterStopCheck(nullptr);
+}
+
+TEST(PortPrinterTest, AStopAskedWhileACommandFinishesIsNoFault) {
+  SetPrinterStallLimit(60000);
+  gChecks = 0;
+  gChecksBeforeStop = 2;
+  SetPrinterStopCheck(StopAtNthCheck);
+  // It takes all the bytes but is slow to end.
+  auto p = For("|sh -c 'cat >/dev/null; sleep 5'");
+  p->Begin();
+  EXPECT_EQ(SendAll(*p, "abc\f"), 0);
+  EXPECT_EQ(p->End(), 0);
+  EXPECT_GT(gChecks, 2);
+  SetPrinterStopCheck(nullptr);
+  SetPrinterStallLimit(20000);
 }
 
 TEST(PortPrinterTest, ADeviceWithoutReaderIsNotAnswering) {

@@ -223,6 +223,15 @@ TEST_F(PreviewTest, EscapeStopsThePrintingAfterTheCurrentLine) {
   EXPECT_EQ(printer.bytes, "ligne 1\r\nligne 2\r\n\f");
 }
 
+TEST_F(PreviewTest, StoppedWhileThePrinterHeldAByteNoQuestionIsAsked) {
+  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  UseFile(1, Numbered(3));
+  printer.FailAt(4, platform::kPrinterStopped, 2);  // the byte, then the form feed
+  Run(1, {kPrintKey, kYes});
+  EXPECT_EQ(printer.bytes, "lign");
+  EXPECT_EQ(printer.ends, 1);
+}
+
 TEST_F(PreviewTest, APrintingLostAtItsEndIsPrintedAgainOnRecommencer) {
   tui::Settings.printerType = tui::PrinterType::kUserDefined;
   UseFile(1, Numbered(2));
