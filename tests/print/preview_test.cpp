@@ -152,10 +152,12 @@ TEST_F(PreviewTest, ALongLineIsCutAtTheFrame) {
   });
 }
 
-TEST_F(PreviewTest, AFileLongerThanTheIndexShowsItsFirst2500Lines) {
+TEST_F(PreviewTest, AFileLongerThanTheIndexShowsItsFirst2500LinesAndPrintsThemAll) {
+  tui::Settings.printerType = tui::PrinterType::kUserDefined;
   UseFile(1, Numbered(3000));
-  Run(1, {Extended(scan::kEnd), Extended(scan::kDown), Extended(scan::kPgDn)},
+  Run(1, {Extended(scan::kEnd), Extended(scan::kDown), Extended(scan::kPgDn), kPrintKey, kYes},
       [&] { EXPECT_EQ(TopShown(), 2480); });
+  EXPECT_EQ(printer.bytes, Numbered(3000) + "\f");
 }
 
 // Help as F1 shows it: the help index loaded over the print index.
