@@ -87,6 +87,14 @@ int TruncateFile(const std::string& path, off_t length) {
   return error;
 }
 
+int CreateEmptyFile(const std::string& path) {
+  const int fd = sys::Uninterrupted([&] { return sys::Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC); });
+  if (fd < 0) return errno;
+  int error = sys::Uninterrupted([&] { return sys::FSync(fd); }) == 0 ? 0 : errno;
+  if (sys::Close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 }  // namespace zav::storage

@@ -21,6 +21,8 @@ int SyncDirectory(const std::string& directory = ".");
 // Cuts the file back to its first `length` bytes (a write given up
 // half-way leaves nothing of itself).
 int TruncateFile(const std::string& path, off_t length);
+// Creates `path` empty (a file whose presence marks a state), on disk.
+int CreateEmptyFile(const std::string& path);
 // True when `path` names something.
 bool FileExists(const std::string& path);
 

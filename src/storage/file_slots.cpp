@@ -39,8 +39,6 @@ struct Slot {
 Slot gSlots[kSlotCount];
 bool gSilent = false;
 
-// Calls `call` again while it is interrupted; its last result.
-
 Slot& At(int slot) { return gSlots[static_cast<std::size_t>(slot - 1)]; }
 bool IsText(int slot) { return kRecordSizes[slot - 1] == 0; }
 

@@ -123,7 +123,7 @@ constexpr Step kSaveSteps[3] = {SaveCategories, SavePlayers, [] { return SaveMat
 
 // Numbers the players and writes the three files, then puts them in place.
 bool SaveSteps(const StepBox& box, int firstStatus) {
-  RecoverInterruptedSave();
+  if (!RecoverInterruptedSave()) return false;
   NumberPlayers(core::CategoryTable);
   if (!RunSteps(box, kSaveSteps, firstStatus)) {
     DiscardSave();
@@ -170,14 +170,13 @@ bool SaveAll(bool automatic) {
 bool RestoreAll() {
   tui::ModalScreen screen(tui::topic::kRestore, tui::kPollScreenSaver | tui::kPollClicks | tui::kPollHelpKeys);
   DrawBox(kRestoreBox, kRestoreBox.title, kRestoreBox.titleColumn);
-  RecoverInterruptedSave();
   StagedTournament staged;
   const std::function<bool()> steps[3] = {
       [&] { return RestoreCategories(staged); },
       [&] { return RestorePlayers(staged); },
       [&] { return RestoreMatches(staged); },
   };
-  const bool ok = RunSteps(kRestoreBox, steps, 601);
+  const bool ok = RecoverInterruptedSave() && RunSteps(kRestoreBox, steps, 601);
   if (ok) {
     staged.ReplaceTable();
     MarkTournamentUnchanged();

@@ -44,14 +44,54 @@ bool WriteMatches() {
   return true;
 }
 
-// Puts back file `file` as it was before the save: its backup, or nothing
-// when there was no such file.
-void PutBack(int file) {
-  if (!FileExists(kSaveBackupNames[file])) {
-    RemoveFile(kSaveFileNames[file]);
-  } else if (KeepBackup(kSaveBackupNames[file], kSaveTempNames[file]) == 0) {
-    RenameFile(kSaveTempNames[file], kSaveFileNames[file]);
+// Removes the temporary files, last to first: while CATEGORI.ZA$ is there,
+// a save cut short counts as not begun.
+int RemoveTemps() {
+  for (int file = 2; file >= 0; --file)
+    if (const int e = RemoveFile(kSaveTempNames[file]); e != 0) return e;
+  return 0;
+}
+
+// Puts back file `file` as it was before the save: a copy of its backup
+// renamed over it, or no file when there was none.
+int PutBack(int file) {
+  tui::CurrentFileName = kSaveFileNames[file];
+  if (!FileExists(kSaveBackupNames[file])) return RemoveFile(kSaveFileNames[file]);
+  if (const int e = KeepBackup(kSaveBackupNames[file], kSaveTempNames[file]); e != 0) return e;
+  return RenameFile(kSaveTempNames[file], kSaveFileNames[file]);
+}
+
+// The renames stopped part-way: the three files are put back from the
+// backups, which hold the old set once the renames have begun. The marker
+// is on disk first and goes last, so a program killed in between does all
+// of it again at the next save or restore. 0 or the errno.
+int PutBackOldSet() {
+  tui::CurrentFileName = kSaveFileNames[0];
+  if (!FileExists(kSaveUndoName)) {
+    if (const int e = CreateEmptyFile(kSaveUndoName); e != 0) return e;
+    if (const int e = SyncDirectory(); e != 0) return e;
   }
+  for (int file = 0; file < 3; ++file)
+    if (const int e = PutBack(file); e != 0) return e;
+  tui::CurrentFileName = kSaveFileNames[0];
+  if (const int e = SyncDirectory(); e != 0) return e;
+  if (const int e = RemoveTemps(); e != 0) return e;
+  if (const int e = RemoveFile(kSaveUndoName); e != 0) return e;
+  return SyncDirectory();
+}
+
+// The renames had begun: the rest are done. 0 or the errno.
+int FinishRenames() {
+  for (int file = 1; file < 3; ++file) {
+    tui::CurrentFileName = kSaveFileNames[file];
+    if (!FileExists(kSaveTempNames[file])) continue;
+    if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0) return e;
+  }
+  return SyncDirectory();
+}
+
+bool RenamesBegun() {
+  return !FileExists(kSaveTempNames[0]) && (FileExists(kSaveTempNames[1]) || FileExists(kSaveTempNames[2]));
 }
 
 // 0, or the errno of the step that failed, with its file's name shown.
@@ -63,9 +103,11 @@ int Commit() {
   for (int file = 0; file < 3; ++file) {
     tui::CurrentFileName = kSaveFileNames[file];
     if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0) {
-      DiscardSave();
-      for (int done = 0; done < file; ++done) PutBack(done);
-      DiscardSave();
+      const std::string name = tui::CurrentFileName;
+      // Should the old set not come back now, the marker or the temporary
+      // files left tell RecoverInterruptedSave what to finish.
+      if (file > 0) PutBackOldSet();
+      tui::CurrentFileName = name;
       return e;
     }
   }
@@ -103,7 +145,8 @@ bool CommitSave() {
     const int e = Commit();
     if (e == 0) return true;
     DiscardSave();
-    if (!RetryAfterError(tui::CurrentFileName, ErrorCode(e, Transfer::kWrite))) return false;
+    const bool retry = RetryAfterError(tui::CurrentFileName, ErrorCode(e, Transfer::kWrite));
+    if (!RecoverInterruptedSave() || !retry) return false;
     if (!SaveCategories() || !SavePlayers() || !SaveMatches()) {
       DiscardSave();
       return false;
@@ -112,20 +155,25 @@ bool CommitSave() {
 }
 
 void DiscardSave() {
-  for (const char* name : kSaveTempNames) RemoveFile(name);
+  if (FileExists(kSaveTempNames[0])) RemoveTemps();
 }
 
-void RecoverInterruptedSave() {
-  if (!FileExists(kSaveTempNames[0]) && (FileExists(kSaveTempNames[1]) || FileExists(kSaveTempNames[2]))) {
-    for (int file = 1; file < 3; ++file)
-      if (FileExists(kSaveTempNames[file])) RenameFile(kSaveTempNames[file], kSaveFileNames[file]);
-    SyncDirectory();
+bool RecoverInterruptedSave() {
+  for (;;) {
+    int e = 0;
+    if (FileExists(kSaveUndoName))
+      e = PutBackOldSet();
+    else if (RenamesBegun())
+      e = FinishRenames();
+    else
+      e = RemoveTemps();
+    if (e == 0) return true;
+    if (!RetryAfterError(tui::CurrentFileName, ErrorCode(e, Transfer::kWrite))) return false;
   }
-  DiscardSave();
 }
 
 bool SaveFiles() {
-  RecoverInterruptedSave();
+  if (!RecoverInterruptedSave()) return false;
   NumberPlayers(core::CategoryTable);
   if (SaveCategories() && SavePlayers() && SaveMatches() && CommitSave()) return true;
   DiscardSave();
@@ -133,7 +181,7 @@ bool SaveFiles() {
 }
 
 bool RestoreFiles() {
-  RecoverInterruptedSave();
+  if (!RecoverInterruptedSave()) return false;
   StagedTournament staged;
   if (!RestoreCategories(staged) || !RestorePlayers(staged) || !RestoreMatches(staged)) return false;
   staged.ReplaceTable();

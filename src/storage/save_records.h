@@ -31,16 +31,16 @@ void EncodeCategory(const core::CategoryRecord& c, std::uint8_t* out);
 void EncodePlayer(int category, const core::PlayerRecord& p, std::uint8_t* out);
 void EncodeMatch(int category, const core::MatchRecord& m, std::uint8_t* out);
 
+// The three files' bytes for the table as it stands (players numbered
+// first): what a save would write, one file after the other.
+std::string TournamentBytes(core::CategoryRecord (&table)[core::kCategoryCount]);
+
 // A tournament being read from the save files. Nothing read is trusted: a
 // category number outside 1 to 20 or naming an unused slot, a Situation
 // that does not exist and a match naming a player its category lacks are
 // refused (kBadLink); a length byte above its field's maximum is cut to the
 // maximum; an `inRunning` other than 0 is 1; the counters are recounted
 // from the lists. The table is replaced only by ReplaceTable.
-// The three files' bytes for the table as it stands (players numbered
-// first): what a save would write, one file after the other.
-std::string TournamentBytes(core::CategoryRecord (&table)[core::kCategoryCount]);
-
 class StagedTournament {
  public:
   StagedTournament() = default;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -367,6 +368,34 @@ TEST_F(SaveFilesTest, AMissingFileOrNoMemoryKeepsTheTournamentAsItWas) {
   EXPECT_EQ(Table(), saved);
 }
 
+TEST_F(SaveFilesTest, ASaveCutShortIsEndedBeforeARestoreAndARestoreWaitsForIt) {
+  BuildGoldenTournament();
+  ASSERT_TRUE(SaveFiles());
+  const std::string saved = Table();
+  const SaveSet golden = OnDisk(kSaveFileNames);
+  // Cut short after its first rename: the players' file is still to go in.
+  WriteBytes(kSaveTempNames[1], golden.players);
+  WriteBytes(kSaveFileNames[1], "");
+  std::filesystem::remove(kSaveFileNames[1]);
+  std::filesystem::create_directories(std::string(kSaveFileNames[1]) + "/x");
+  core::ResetCategoryTable();
+  AddCategory(2, "Autre", 4);
+  const std::string other = Table();
+  Answer({kRetry, kGiveUp});
+  EXPECT_FALSE(RestoreFiles());
+  EXPECT_EQ(shownCodes_, (std::vector<std::string>{"5 : Accès au fichier interdit.", "5 : Accès au fichier interdit."}));
+  EXPECT_EQ(Table(), other) << "nothing read from a set half renamed";
+  EXPECT_TRUE(FileExists(kSaveTempNames[1]));
+  Answer({kGiveUp});
+  EXPECT_FALSE(SaveFiles()) << "nor written over it";
+  EXPECT_TRUE(FileExists(kSaveTempNames[1]));
+
+  std::filesystem::remove_all(kSaveFileNames[1]);
+  ASSERT_TRUE(RestoreFiles());
+  EXPECT_EQ(Table(), saved);
+  EXPECT_FALSE(FileExists(kSaveTempNames[1]));
+}
+
 // The old set, the tournament that replaces it, and what a save of it writes.
 class CrashTest : public SaveFilesTest {
  protected:
@@ -396,6 +425,19 @@ class CrashTest : public SaveFilesTest {
     const SaveSet now = OnDisk(kSaveFileNames);
     EXPECT_TRUE(now == oldSet_ || now == newSet_) << what;
   }
+  // Puts the old set back, then runs a save in a child process that `plan`
+  // kills; true when it was killed.
+  bool KilledSave(const FaultPlan& plan) {
+    PutOnDisk(oldSet_);
+    const pid_t child = fork();
+    if (child == 0) {
+      SetFaultPlan(plan);
+      SetSilentFailures(true);
+      _exit(SaveFiles() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+  }
   SaveSet oldSet_, newSet_;
   long operations_;
 };
@@ -423,21 +465,34 @@ TEST_F(CrashTest, ASaveKilledAtAnyPointIsOldOrNewOnceRecovered) {
   bool ok = false;
   const long total = RunSave(FaultPlan{}, &ok);
   for (long n = 1; n <= total; ++n) {
-    PutOnDisk(oldSet_);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      FaultPlan plan;
-      plan.killAt = n;
-      SetFaultPlan(plan);
-      SetSilentFailures(true);
-      _exit(SaveFiles() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "operation " << n;
+    FaultPlan plan;
+    plan.killAt = n;
+    ASSERT_TRUE(KilledSave(plan)) << "operation " << n;
     RecoverInterruptedSave();
     ExpectOldOrNew("killed at operation " + std::to_string(n));
+  }
+}
+
+// A save that fails at one operation and is killed at a later one: while
+// it gives up (removing its temporary files) or puts the old set back
+// after a failed rename. Once recovered, never a mix, and nothing left over.
+TEST_F(CrashTest, ASaveKilledWhileItGivesUpIsOldOrNewOnceRecovered) {
+  bool ok = false;
+  const long total = RunSave(FaultPlan{}, &ok);
+  for (long n = 1; n <= total; ++n) {
+    FaultPlan failing;
+    failing.failAt = n;
+    const long used = RunSave(failing, &ok);
+    for (long m = n + 1; m <= used; ++m) {
+      FaultPlan plan = failing;
+      plan.killAt = m;
+      const std::string what = "failed at " + std::to_string(n) + ", killed at " + std::to_string(m);
+      ASSERT_TRUE(KilledSave(plan)) << what;
+      ASSERT_TRUE(RecoverInterruptedSave()) << what;
+      ExpectOldOrNew(what);
+      for (const char* name : kSaveTempNames) EXPECT_FALSE(FileExists(name)) << what << ": " << name;
+      EXPECT_FALSE(FileExists(kSaveUndoName)) << what;
+    }
   }
 }
 
