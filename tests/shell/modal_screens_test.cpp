@@ -12,6 +12,8 @@
 #include "core/category_table.h"
 #include "core/match_list.h"
 #include "core/player_list.h"
+#include "help/debug_box.h"
+#include "help/help_viewer.h"
 #include "matches/match_list_creation.h"
 #include "matches/next_round.h"
 #include "matches/ranking_screen.h"
@@ -20,10 +22,16 @@
 #include "platform/mouse_driver.h"
 #include "players/player_dialog.h"
 #include "players/pool_division.h"
+#include "print/preview.h"
+#include "print/print_file.h"
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
 #include "shell/main_menu.h"
 #include "shell/management_menu.h"
+#include "storage/file_slots.h"
+#include "storage/index_files.h"
+#include "storage/save_all.h"
+#include "support/printer_recorder.h"
 #include "support/screen_fixture.h"
 #include "tui/error_box.h"
 #include "tui/input_loop.h"
@@ -31,6 +39,7 @@
 #include "tui/mouse.h"
 #include "players/player_picker.h"
 #include "tui/screen_layer.h"
+#include "tui/settings.h"
 
 namespace zav::shell {
 namespace {
@@ -85,7 +94,23 @@ class ModalScreensTest : public testing::ScreenTest {
   }
   void TearDown() override {
     tui::SetHelpHooks(nullptr, nullptr);
+    storage::ResetLineTable();
+    storage::ResetFileSlots();
+    tui::CurrentFileName.clear();
     ScreenTest::TearDown();
+  }
+
+  // Thirty lines of help text, read from memory.
+  static help::HelpText ShortHelpText() {
+    help::HelpText t;
+    t.count = 30;
+    t.open = [] { return true; };
+    t.close = [] {};
+    t.read = [](int line, std::string& text) {
+      text = "ligne " + std::to_string(line);
+      return true;
+    };
+    return t;
   }
 
   void AddPlayer(core::CategoryRecord& c, const char* last, const char* first) {
@@ -237,7 +262,60 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
        {Waiting(kF1), Waiting(kTab), Waiting(kTab), InField(kF1), InField(kEscape), Waiting(kF1), Waiting(kEnter)},
        [] { options::OptionsDialog(); },
        {859, 868, 826}},
+      {"save", {Waiting(kF1), Waiting(kEnter)}, [] { storage::SaveAll(false); }, {791}},
+      // The automatic save only shows its box while it writes.
+      {"automatic save", {}, [] { storage::SaveAll(true); }, {}},
+      {"restore",
+       {Waiting(kEnter), Waiting(kF1), Waiting(kEnter)},
+       [] {
+         storage::SaveAll(false);
+         storage::RestoreAll();
+       },
+       {805}},
+      // The boxes that do not wait: the print file started, its index built.
+      {"print file box", {}, [] { print::InitPrintFile(1); }, {}},
+      {"index box",
+       {},
+       [] {
+         print::InitPrintFile(1);
+         storage::BuildIndex(storage::kPrintIndexKind, 1);
+       },
+       {}},
+      {"printing box",
+       {},
+       [] {
+         print::InitPrintFile(1);
+         print::PrintFile(1);
+       },
+       {}},
+      // The main menu's printing: the index built, the preview, a printing
+      // asked for and done, the preview waiting again.
+      {"preview",
+       {Waiting(kF1), Waiting(kCtrlF4), Waiting(Key('i', 0x17)), Waiting(kYes), Waiting(kEscape)},
+       [] {
+         print::InitPrintFile(1);
+         tui::Settings.printerType = tui::PrinterType::kUserDefined;
+         print::PrintCategory(1);
+         tui::Settings.printerType = tui::PrinterType::kNone;
+       },
+       {734, -1}},
+      {"preview with no printer",
+       {Waiting(Key('i', 0x17)), Waiting(kEnter), Waiting(kEscape)},
+       [] {
+         print::InitPrintFile(1);
+         print::PrintCategory(1);
+       },
+       {}},
+      // The viewer opens no help over itself; its table of contents is
+      // left by Escape.
+      {"help viewer and contents",
+       {Waiting(kF1), Waiting(kCtrlF4), Waiting(Key('t', 0x14)), Waiting(kF1), Waiting(kEscape),
+        Waiting(kEscape)},
+       [] { help::RunViewer(1, ShortHelpText()); },
+       {}},
+      {"debug box", {Waiting(kF1), Waiting(kCtrlF4), Waiting(kEnter)}, [] { help::ShowDebugBox(); }, {2049}},
   };
+  testing::PrinterRecorder printer;
   for (const ModalCase& c : cases) Check(c);
 }
 
