@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/colour_map.h"
 #include "platform/terminal_terminfo.h"
 
 namespace zav::platform {
@@ -27,9 +28,6 @@ bool SgrParameters(const std::string& s, std::string& parameters) {
     if ((c < '0' || c > '9') && c != ';') return false;
   return true;
 }
-
-// PC colours are numbered blue 1, red 4; the swap is its own inverse.
-constexpr int SwapRedBlue(int colour) { return (colour & 0x0A) | (colour & 1) << 2 | (colour & 4) >> 2; }
 
 }  // namespace
 
@@ -61,8 +59,8 @@ void ScreenWriter::BuildSgr() {
       sgr_.foreground[n] = Expand(caps_.setaf, n);
       sgr_.background[n] = Expand(caps_.setab, n);
     } else if (pc) {
-      sgr_.foreground[n] = Expand(caps_.setf, SwapRedBlue(n));
-      sgr_.background[n] = Expand(caps_.setb, SwapRedBlue(n));
+      sgr_.foreground[n] = Expand(caps_.setf, PcToAnsi(n));
+      sgr_.background[n] = Expand(caps_.setb, PcToAnsi(n));
     }
   }
   // When every string is an SGR, any change is one SGR of the parameters.

@@ -2,7 +2,6 @@
 
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
-#include "tui/mouse.h"
 #include "tui/status_line.h"
 
 namespace zav::tui {
@@ -69,14 +68,13 @@ bool HasNext(const PickList& l) {
   return c != nullptr && l.on.next(c) != nullptr;
 }
 
-// The frame every move shares once its test has passed.
+// The frame every move shares once its test has passed (between two
+// waits, so with the mouse cursor already hidden).
 template <typename Change>
 void Move(PickList& l, Change change) {
-  HideMouse();
   PaintBar(l, false);
   change(l);
   PaintBar(l, true);
-  ShowMouse();
 }
 
 // The one-line scrolls move the list's rectangle only.
