@@ -227,14 +227,13 @@ void DrawFrame(tui::FocusDialog&) {
   WriteAt(32, 9, "<.> EPSON générique (LX/FX)"_cp);
   WriteAt(32, 10, "<.> Aucune"_cp);
   WriteAt(32, 11, "<.> Autre (voir codes ci-dessous)"_cp);
-  // Each code field is closed by ">" as every other field of the program.
-  const std::string closing = std::string(kCodeWidth, ' ') + ">";
-  WriteAt(2, 12, FrameLine(std::string("     Caractères compressés Oui : <"_cp) + closing));
-  WriteAt(31, 13, "Non : <" + closing);
-  WriteAt(2, 14, FrameLine(std::string("     Caractères gras Oui : <"_cp) + closing));
-  WriteAt(25, 15, "Non : <" + closing);
-  WriteAt(2, 16, FrameLine(std::string("     Soulignement Oui : <") + closing));
-  WriteAt(22, 17, "Non : <" + closing);
+  // The code fields open with "<" and have no closing bracket.
+  WriteAt(2, 12, FrameLine("     Caractères compressés Oui : <"_cp));
+  WriteAt(31, 13, "Non : <");
+  WriteAt(2, 14, FrameLine("     Caractères gras Oui : <"_cp));
+  WriteAt(25, 15, "Non : <");
+  WriteAt(2, 16, FrameLine("     Soulignement Oui : <"));
+  WriteAt(22, 17, "Non : <");
   WriteAt(2, 19, FrameLine(" <.> Enregistrer les options à la fin du programme"_cp));
   WriteAt(22, 21, "<     OK     >");
   WriteAt(42, 21, "<   Annuler   >");

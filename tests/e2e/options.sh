@@ -5,15 +5,6 @@
 # unticked, the file is left as it was.
 source "$(dirname "$0")/lib/tmux.bash"
 
-# press KEYS...: sends the keys and waits for the screen to change, which
-# it does only once the program waits for its next key.
-press() {
-  local before
-  before=$(screen_ansi)
-  keys "$@"
-  changed() { [ "$(screen_ansi)" != "$before" ]; }
-  wait_until "no change after: $*" changed
-}
 # type_in TEXT SHOWN: types TEXT into the field being edited, until SHOWN.
 type_in() {
   keys -l "$1"

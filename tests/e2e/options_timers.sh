@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Both delays at 1 minute from ZAV.INI: while a field of the player dialog is
-# being typed in, the automatic save falls due, writes the registered player
-# (not the text being typed) and leaves the dialog as it was; a minute after
-# the last key the screen saver blanks the screen, and a key that the field
-# ignores brings it back exactly.
+# The screen saver at 1 minute from ZAV.INI, the automatic save set to 1
+# minute in the options dialog (it takes effect at once): while a field of
+# the player dialog is being typed in, the automatic save falls due, writes
+# the registered player (not the text being typed) and leaves the dialog as
+# it was; a minute after the last key the screen saver blanks the screen,
+# and a key that the field ignores brings it back exactly.
 source "$(dirname "$0")/lib/tmux.bash"
 
 screen_blank() { ! screen_text | grep -q '[^[:space:]]'; }
@@ -14,9 +15,21 @@ look() {
   screen_ansi | sed -E $'s/\x1b\\[(3[0-9]|9[0-7]|38;5;[0-9]+)m//g'
 }
 
-printf 'Version=1.20\r\nAutoSaveDelay=01\r\nScreenSaveDelay=01\r\n' >"$E2E_DIR/ZAV.INI"
+printf 'Version=1.20\r\nScreenSaveDelay=01\r\n' >"$E2E_DIR/ZAV.INI"
 start_shell 80 25
 open_main_menu
+keys o
+wait_for "après < 1> minutes"
+wait_status "Pressez ENTER ou BARRE D'ESPACEMENT"
+press Tab                      # the automatic save's box
+press Tab                      # its delay, 15 by default
+wait_status "Entrez un nombre entre 1 et 99"
+keys -l 1
+wait_for "toutes les <1 > minutes"
+keys PageDown
+wait_status "Enregistrer les options et retourner au menu principal"
+keys Enter
+wait_gone "OPTIONS DU PROGRAMME"
 create_juniors
 keys g
 wait_for "SELECTION D'UNE CATEGORIE"

@@ -133,6 +133,15 @@ TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.printerType, PrinterType::kUserDefined);
        }},
+      {"a long line is cut after its 255th character",
+       "Printer=USERDEFINED\r\nUnderlineOn=" + [] {
+         std::string codes;  // the 255th character is the "2" of "23"
+         for (int i = 0; i < 121; ++i) codes += "1 ";
+         return codes + "23 \r\n";
+       }(),
+       [](const tui::SettingsRecord& s) {
+         EXPECT_EQ(s.printerCodes[tui::kUnderlineOn], std::string(121, '\x01') + '\x02');
+       }},
       {"a 1Ah ends the file", "AutoSaveDelay=01\r\n\x1A" "ScreenSaveDelay=09\r\n", [](const tui::SettingsRecord& s) {
          EXPECT_EQ(s.autosaveDelay, 1);
          EXPECT_EQ(s.screenSaverDelay, 3);

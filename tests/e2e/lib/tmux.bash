@@ -47,6 +47,16 @@ wait_until() {
   done
 }
 
+# press KEYS...: sends the keys and waits for the screen to change, which
+# it does only once the program waits for its next key.
+press() {
+  local before
+  before=$(screen_ansi)
+  keys "$@"
+  changed() { [ "$(screen_ansi)" != "$before" ]; }
+  wait_until "no change after: $*" changed
+}
+
 screen_has() { screen_text | grep -qF -- "$1"; }
 screen_lacks() { ! screen_has "$1"; }
 screen_matches() { screen_text | grep -qE -- "$1"; }
