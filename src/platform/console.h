@@ -28,6 +28,10 @@ class Console {
   // Whole ticks (18 a second) since the backend started.
   virtual std::uint64_t Ticks() = 0;
   virtual DisplayInfo Info() = 0;
+  // Whether the display sends mouse events: only while the mouse is in
+  // use, so that with the mouse off a terminal keeps the mouse for itself
+  // (selecting text). Off until the mouse is started.
+  virtual void ReportMouse(bool /*on*/) {}
 };
 
 // The backend in use; main() installs the terminal, tests a script.

@@ -1,5 +1,6 @@
 #include "platform/mouse_driver.h"
 
+#include "platform/console.h"
 #include "platform/keyboard.h"
 
 namespace zav::platform {
@@ -23,6 +24,10 @@ void MouseDriverHide() { ++MouseDriver.hideCount; }
 void MouseDriverSetHandler(std::uint16_t mask, MouseHandler handler) {
   MouseDriver.eventMask = mask;
   MouseDriver.handler = handler;
+}
+
+void MouseDriverReport(bool on) {
+  if (Console* console = CurrentConsole()) console->ReportMouse(on);
 }
 
 void MouseDriverEvent(std::uint16_t conditionMask, std::uint16_t buttons, int column, int row) {

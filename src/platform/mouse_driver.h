@@ -29,6 +29,9 @@ bool MouseDriverShowing();
 void MouseDriverShow();
 void MouseDriverHide();
 void MouseDriverSetHandler(std::uint16_t mask, MouseHandler handler);
+// The display's mouse reports switched on (the mouse started) or off (its
+// earlier state put back).
+void MouseDriverReport(bool on);
 // An event from the backend, in cells: moves the cursor, signals activity
 // and calls the handler when the event is in its mask.
 void MouseDriverEvent(std::uint16_t conditionMask, std::uint16_t buttons, int column, int row);

@@ -102,7 +102,7 @@ StartResult TerminalConsole::Start() {
   programTermios_ = t;
 
   takeBytes_ = TerminfoString("smcup") + TerminfoString("enacs");
-  if (mouse_) takeBytes_ += kMouseOn;
+  reporting_ = false;
   WriteAll(STDOUT_FILENO, takeBytes_.data(), takeBytes_.size());
 
   SetUpColours();
@@ -228,6 +228,13 @@ std::uint64_t TerminalConsole::Ticks() {
   return static_cast<std::uint64_t>(ns) * kTicksPerSecond / 1000000000u;
 }
 
+void TerminalConsole::ReportMouse(bool on) {
+  if (!mouse_ || on == reporting_) return;
+  reporting_ = on;
+  const std::string_view mode = on ? kMouseOn : kMouseOff;
+  if (started_) WriteAll(STDOUT_FILENO, mode.data(), mode.size());
+}
+
 DisplayInfo TerminalConsole::Info() {
   DisplayInfo info;
   info.columns = columns_;
@@ -257,7 +264,9 @@ void TerminalConsole::HandleWake() {
 // After a stop the terminal was given back; take it again.
 void TerminalConsole::Resume() {
   tcsetattr(STDIN_FILENO, TCSANOW, &programTermios_);
-  WriteAll(STDOUT_FILENO, takeBytes_.data(), takeBytes_.size());
+  std::string bytes = takeBytes_;
+  if (reporting_) bytes += kMouseOn;
+  WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 }  // namespace zav::platform

@@ -41,6 +41,7 @@ class TerminalConsole : public Console {
   void Wait(std::int64_t timeoutTicks) override;
   std::uint64_t Ticks() override;
   DisplayInfo Info() override;
+  void ReportMouse(bool on) override;
 
  private:
   void ReadCapabilities();
@@ -66,10 +67,11 @@ class TerminalConsole : public Console {
   KeyDecoder decoder_;
   TerminalCaps caps_;
   ScreenWriter writer_;
-  std::string takeBytes_;  // what takes the terminal: alternate screen, mouse on
+  std::string takeBytes_;  // what takes the terminal: the alternate screen
   ColourDepth depth_ = ColourDepth::kNone;
   bool utf8_ = true;
-  bool mouse_ = false;
+  bool mouse_ = false;      // the terminal can report the mouse
+  bool reporting_ = false;  // and does, while the mouse is in use
   int columns_ = 80;
   int rows_ = 25;
   int escDelayMs_ = 25;

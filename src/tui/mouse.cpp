@@ -60,11 +60,15 @@ bool InitMouse() {
   }
   MouseEvents.clickPending = false;
   MouseInfo.inUse = true;
+  platform::MouseDriverReport(true);
   return true;
 }
 
 void ReleaseMouse() {
-  if (MouseInfo.inUse) platform::MouseDriver = gSavedDriver;
+  if (MouseInfo.inUse) {
+    platform::MouseDriver = gSavedDriver;
+    platform::MouseDriverReport(false);
+  }
   MouseInfo.inUse = false;
 }
 

@@ -70,9 +70,19 @@ keys Up
 wait_for "Pressez ENTER ou BARRE D'ESPACEMENT"
 keys Space                     # saving unticked; the focus on OK
 wait_for "<.> Enregistrer les options"
-wait_for "Enregistrer les options et retourner au menu principal"
+wait_status "Enregistrer les options et retourner au menu principal"
+# The mouse switched off gives the terminal its mouse back.
+mouse_reported() { [ "$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{mouse_any_flag}')" = "$1" ]; }
+mouse_reported 1 || fail "the mouse in use is not reported"
+keys PageUp
+wait_status "Pressez ENTER ou BARRE D'ESPACEMENT"
+keys Space
+wait_for "<√> Désactiver la souris"
+keys PageDown
+wait_status "Enregistrer les options et retourner au menu principal"
 keys Enter
 wait_gone "OPTIONS DU PROGRAMME"
+wait_until "the terminal still reports the mouse switched off" mouse_reported 0
 quit_zav
 wait_for "EXIT=0"
 cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.INI" || fail "ZAV.INI changed with saving unticked"

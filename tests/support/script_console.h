@@ -46,6 +46,8 @@ class ScriptConsole : public Console {
   void Wait(std::int64_t timeoutTicks) override;
   std::uint64_t Ticks() override { return now_; }
   DisplayInfo Info() override { return info_; }
+  void ReportMouse(bool on) override { mouseReported_ = on; }
+  bool MouseReported() const { return mouseReported_; }
 
  private:
   enum class Kind { kKey, kClick, kMove, kPass, kThen };
@@ -60,6 +62,7 @@ class ScriptConsole : public Console {
   std::deque<Event> events_;
   std::uint64_t now_ = 0;
   int presents_ = 0;
+  bool mouseReported_ = false;
 };
 
 // The screen as text, one line a row (cp437 shown as Unicode, UTF-8).

@@ -33,6 +33,7 @@ TEST_F(MouseTest, InUseOnlyWhenTheTerminalReportsTheMouse) {
   platform::ResetMouseDriver(false);
   EXPECT_FALSE(InitMouse());
   EXPECT_FALSE(MouseInfo.inUse);
+  EXPECT_FALSE(script().MouseReported());
   EXPECT_EQ(platform::MouseDriver.handler, nullptr);
   ShowMouse();
   EXPECT_EQ(platform::MouseDriver.hideCount, 1);
@@ -118,9 +119,11 @@ TEST_F(MouseTest, NestedHandlerCallsAreIgnored) {
 
 TEST_F(MouseTest, ReleaseGivesTheDriverItsStateBack) {
   ASSERT_TRUE(InitMouse());
+  EXPECT_TRUE(script().MouseReported());
   ShowMouse();
   EXPECT_TRUE(platform::MouseDriverShowing());
   ReleaseMouse();
+  EXPECT_FALSE(script().MouseReported());  // the terminal has its mouse back
   EXPECT_FALSE(MouseInfo.inUse);
   EXPECT_FALSE(platform::MouseDriverShowing());
   EXPECT_EQ(platform::MouseDriver.handler, nullptr);
