@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every signal that ends the program gives the terminal back first: no raw
 # mode, no hidden cursor, no alternate screen, no mouse reporting left
-# behind. SIGPIPE does not end it (a write to a closed pipe fails instead).
+# behind. SIGPIPE and SIGXFSZ do not end it (the write that met a closed
+# pipe or the file size limit fails instead).
 source "$(dirname "$0")/lib/tmux.bash"
 
 terminal_is_back() {
@@ -14,7 +15,7 @@ terminal_is_back() {
 
 start_shell 80 25
 # (Not INT: bash drops the rest of a command line whose job it ended.)
-for sig in TERM HUP QUIT USR1 USR2 ALRM VTALRM XCPU SEGV BUS FPE ILL; do
+for sig in TERM HUP QUIT USR1 USR2 ALRM VTALRM PROF XCPU SEGV BUS FPE ILL ABRT TRAP SYS; do
   type_line "clear"
   start_zav
   wait_for "Zavelmatch"
@@ -29,6 +30,7 @@ start_zav
 wait_for "Pressez une touche..."
 pid=$(zav_pid) || fail "no zav process"
 kill -PIPE "$pid"
+kill -XFSZ "$pid"
 keys Enter
 wait_for "MENU PRINCIPAL"
 kill -TERM "$pid"
