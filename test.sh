@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds ZAV and runs every test: unit and screen tests (with address and
-# undefined-behaviour sanitizers), the key decoder fuzzed for a few seconds
-# when clang is there, and the end-to-end tests in tmux. The Release build
-# compiles the tests too, so both builds stay warning-free with them.
+# undefined-behaviour sanitizers), the key decoder and the save files'
+# reading fuzzed for a few seconds each when clang is there, and the
+# end-to-end tests in tmux. The Release build compiles the tests too, so
+# both builds stay warning-free with them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/install-deps.sh"

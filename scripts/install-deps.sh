@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build, run and test ZAV.
-# clang (with its libFuzzer runtime) is optional: without it the fuzz test
-# is left out, with it the tests fuzz the key decoder for a few seconds.
+# clang (with its libFuzzer runtime) is optional: without it the fuzz tests
+# are left out, with it the tests fuzz the key decoder and the reading of
+# the save files for a few seconds each.
 # With the argument "run", only what building and running ZAV needs.
 set -euo pipefail
 testing=1; [ "${1:-}" = run ] && testing=0
