@@ -172,4 +172,28 @@ keys Escape
 wait_for "MENU PRINCIPAL"
 quit_zav
 wait_for "EXIT=0"
+
+# 4. A printer that takes nothing more (its reader never reads): Escape
+# stops the printing, without a printer fault.
+mkfifo "$E2E_DIR/stuck"
+sleep 600 <"$E2E_DIR/stuck" &
+holder=$!
+trap 'kill "$printer" "$holder" 2>/dev/null || true; cleanup' EXIT
+zav_printing "$E2E_DIR/stuck"
+juniors_final
+seq -f "ligne %g" 1 20000 | sed 's/$/\r/' >>"$prn"
+open_preview warned
+print_from_preview
+wait_for "Impression des résultats en cours"
+# The pipe is full once the program sleeps waiting for it.
+pid=$(zav_pid)
+wait_until "the printer never filled up" grep -q poll "/proc/$pid/wchan"
+keys Escape
+wait_status "Pressez \"I\" pour imprimer"
+screen_lacks "2064" || fail "Escape on a printer that takes nothing ended in a printer fault"
+keys Escape
+wait_for "MENU PRINCIPAL"
+quit_zav
+wait_for "EXIT=0"
+kill "$holder" 2>/dev/null || true
 echo "print: ok"
