@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/terminal_console.h"
+#include "platform/terminal_signals.h"
 #include "platform/ticks.h"
 #include "platform/video.h"
 
@@ -86,8 +87,11 @@ void TerminalConsole::ReadTerminal() {
     ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (n <= 0) {
-      // The terminal is gone: end as a hang-up does.
-      raise(SIGHUP);
+      // The terminal is gone: end as a hang-up does, through the end hook
+      // (which saves) even when the hang-up came first and its wake-up
+      // has not been read yet.
+      if (PendingEndSignal() == 0) raise(SIGHUP);
+      AnswerPendingEnd();
       return;
     }
     decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));

@@ -87,11 +87,19 @@ void ActByDefault(int sig) {
 // Async-signal-safe: precomputed bytes and termios, write and tcsetattr.
 void OnEndSignal(int sig) {
   int savedErrno = errno;
-  if ((sig == SIGHUP || sig == SIGTERM) && gEndHook != nullptr && gEndSignal == 0) {
-    gEndSignal = sig;  // answered in the program's flow
-    Wake('E');
-    errno = savedErrno;
-    return;
+  if ((sig == SIGHUP || sig == SIGTERM) && gEndHook != nullptr) {
+    if (gEndSignal == 0) {
+      gEndSignal = sig;  // answered in the program's flow
+      Wake('E');
+      errno = savedErrno;
+      return;
+    }
+    // A closed terminal is reported by the shell and by the kernel: the
+    // second hang-up is the same end, already on its way.
+    if (sig == SIGHUP) {
+      errno = savedErrno;
+      return;
+    }
   }
   GiveTerminalBack();
   ActByDefault(sig);
@@ -186,6 +194,13 @@ int PendingEndSignal() { return gEndSignal; }
 void AnswerPendingEnd() {
   const int sig = gEndSignal;
   if (sig == 0) return;
+  // A second hang-up or kill waits until the hook is done: the save it
+  // makes is finished, not cut short.
+  sigset_t ends;
+  sigemptyset(&ends);
+  sigaddset(&ends, SIGHUP);
+  sigaddset(&ends, SIGTERM);
+  sigprocmask(SIG_BLOCK, &ends, nullptr);
   if (gEndHook != nullptr) gEndHook(sig);
   GiveTerminalBack();
   ActByDefault(sig);

@@ -35,7 +35,9 @@ void IgnoreSignalsOfFailedWrites();
 // handler: they wake the console ('E' on the self-pipe) and the console's
 // next poll calls the hook in the program's own flow (where it may save),
 // then gives the terminal back and ends the program by that signal. A
-// second such signal before that ends the program at once.
+// SIGTERM after that before the hook runs ends the program at once; a
+// second SIGHUP (a closed terminal sends two) changes nothing; either,
+// while the hook runs, waits until it is done.
 using EndHook = void (*)(int signal);
 void SetEndHook(EndHook hook);
 // The signal that asked for an end and has not been answered, or 0.

@@ -192,6 +192,20 @@ restore_done
 manage 2
 wait_for "Nombre de joueurs inscrits : 3"
 wait_until "the player registered before SIGHUP is not back" row_has 4 "NOUVEAU         Arrivé"
+register_player "dernier" "venu"
+wait_for "Nombre de joueurs inscrits : 4"
+
+# The terminal itself closed (its shell and the kernel each send a
+# hang-up): the player registered last is saved too.
+tmux -L "$E2E_SOCKET" kill-server
+player_saved() { [ "$(stat -c %s "$E2E_DIR/JOUEURS.ZAV")" = 490 ] && [ ! -e "$E2E_DIR/JOUEURS.ZA\$" ]; }
+wait_until "closing the terminal saved nothing" player_saved
+start_shell 80 25
+open_main_menu
+restore_done
+manage 2
+wait_for "Nombre de joueurs inscrits : 4"
+wait_until "the player registered before the terminal closed is not back" row_has 2 "DERNIER         Venu"
 keys Escape
 wait_for "MENU PRINCIPAL"
 quit_zav

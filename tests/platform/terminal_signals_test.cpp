@@ -12,16 +12,23 @@ namespace zav::platform {
 namespace {
 
 void SayWhichEnd(int sig) { std::fprintf(stderr, "saving before signal %d\n", sig); }
+// A save that a hang-up and a kill reach while it runs.
+void SaveThroughMoreSignals(int sig) {
+  raise(SIGHUP);
+  raise(SIGTERM);
+  std::fprintf(stderr, "saved before signal %d\n", sig);
+}
 
-// In a child: the handlers installed on a self-pipe, then `sig` raised.
-void RaiseWithHandlers(int sig, bool hook) {
+// In a child: the handlers installed on a self-pipe, then `sig` raised
+// `times` times.
+void RaiseWithHandlers(int sig, bool hook, int times = 1, EndHook endHook = SayWhichEnd) {
   int wake[2];
   if (pipe(wake) != 0) std::_Exit(99);
   termios found{};
   tcgetattr(STDIN_FILENO, &found);  // given back as it is
   InstallTerminalSignals(wake[1], found);
-  if (hook) SetEndHook(SayWhichEnd);
-  raise(sig);
+  if (hook) SetEndHook(endHook);
+  for (int i = 0; i < times; ++i) raise(sig);
   char c = 0;
   if (read(wake[0], &c, 1) != 1 || c != 'E' || PendingEndSignal() != sig) std::_Exit(98);
   std::fprintf(stderr, "woken, not ended\n");
@@ -35,6 +42,11 @@ TEST(TerminalSignalsDeathTest, WithAHookAnEndIsAnsweredInTheProgramsFlowThenEnds
     EXPECT_EXIT(RaiseWithHandlers(sig, true), ::testing::KilledBySignal(sig),
                 "woken, not ended\nsaving before signal " + std::to_string(sig))
         << sig;
+  // A closed terminal: the shell's hang-up and the kernel's.
+  EXPECT_EXIT(RaiseWithHandlers(SIGHUP, true, 2), ::testing::KilledBySignal(SIGHUP),
+              "woken, not ended\nsaving before signal 1");
+  EXPECT_EXIT(RaiseWithHandlers(SIGHUP, true, 1, SaveThroughMoreSignals), ::testing::KilledBySignal(SIGHUP),
+              "woken, not ended\nsaved before signal 1");
 }
 
 TEST(TerminalSignalsDeathTest, WithoutAHookTheSignalEndsTheProgramAtOnce) {
