@@ -10,6 +10,7 @@
 #include "platform/terminal_signals.h"
 #include "platform/video.h"
 #include "shell/startup.h"
+#include "storage/options_file.h"
 #include "storage/save_all.h"
 
 namespace {
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
   }
   InstallConsole(&terminal);
   // A closed terminal or a kill asks the program to end: a changed
-  // tournament is saved first.
-  SetEndHook([](int) { zav::storage::SaveBeforeEnd(); });
+  // tournament is saved first, and the options as at a normal end.
+  SetEndHook([](int) {
+    zav::storage::SaveBeforeEnd();
+    zav::storage::WriteOptionsAtEnd();
+  });
   DisplayInfo info = terminal.Info();
   ResetBiosVideo(info.columns, info.rows, info.colours);
   ResetMouseDriver(info.mouse);

@@ -42,7 +42,7 @@ void Shutdown(void (*releaseDisplay)()) {
   tui::ReleaseMouse();
   core::ResetCategoryTable();
   tui::ReleaseKeyboardHook();
-  if (tui::Settings.saveOptions) storage::WriteOptions();
+  storage::WriteOptionsAtEnd();
   tui::RestoreVideoMode();
   if (releaseDisplay != nullptr) releaseDisplay();
   std::fputs("Vormo vous salue bien bas...\n\n", stdout);

@@ -184,4 +184,8 @@ void WriteOptions() {
   SyncDirectory();
 }
 
+void WriteOptionsAtEnd() {
+  if (tui::Settings.saveOptions) WriteOptions();
+}
+
 }  // namespace zav::storage

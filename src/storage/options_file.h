@@ -31,6 +31,9 @@ void ReadOptions();
 // the old one, the old one is kept as ZAV.I~I, then the new one is renamed
 // into place; when the new file cannot be written nothing changes.
 void WriteOptions();
+// At the program's end, however it ends: WriteOptions when the
+// save-options flag is on.
+void WriteOptionsAtEnd();
 
 // One line's effect on the settings (the line without its end).
 void ApplyOptionsLine(std::string_view line, tui::SettingsRecord& settings);

@@ -2,7 +2,8 @@
 # The options dialog and ZAV.INI: with no file, both delays set to 1 minute
 # and a user-defined printer with its six codes; the file written at the end
 # holds exactly those options; the next run shows them; with saving
-# unticked, the file is left as it was.
+# unticked, the file is left as it was (and the mouse switched off gives the
+# terminal its mouse back); a hang-up writes the options as an end does.
 source "$(dirname "$0")/lib/tmux.bash"
 
 # type_in TEXT SHOWN: types TEXT into the field being edited, until SHOWN.
@@ -87,4 +88,23 @@ quit_zav
 wait_for "EXIT=0"
 cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.INI" || fail "ZAV.INI changed with saving unticked"
 [ -e "$E2E_DIR/ZAV.I~I" ] && fail "a backup made with saving unticked"
+
+# A closed terminal ends the program: the options are written as at its end.
+type_line "clear"
+open_main_menu
+open_options
+press Tab                      # the automatic save's box
+press Tab                      # its delay
+keys Tab                       # the screen saver's box
+wait_status "Pressez ENTER ou BARRE D'ESPACEMENT"
+keys Space                     # unticked: no screen saver
+wait_for "<.> Mettre l'écran en veilleuse après <..> minutes"
+keys PageDown
+wait_status "Enregistrer les options et retourner au menu principal"
+keys Enter
+wait_gone "OPTIONS DU PROGRAMME"
+kill -HUP "$(zav_pid)"
+wait_match "EXIT=[0-9]+"
+grep -q $'ScreenSaveDelay=00\r' "$E2E_DIR/ZAV.INI" || fail "the options were not written at SIGHUP: $(od -c "$E2E_DIR/ZAV.INI" | head)"
+cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.I~I" || fail "the earlier options are not the backup"
 echo "options: ok"
