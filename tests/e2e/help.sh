@@ -67,22 +67,6 @@ wait_help "LE MENU DE GESTION D'UNE CATEGORIE"
 keys Escape
 wait_gone "AIDE"
 
-register() {
-  keys i
-  wait_for "Nom : 15 caractères maximum"
-  keys -l "$1"
-  keys Enter
-  wait_for "Prénom : 15 caractères maximum"
-  keys -l "$2"
-  keys Enter
-  wait_for "Age (facultatif)"
-  keys Enter
-  wait_for "Club (facultatif)"
-  keys Enter
-  wait_for "Enregistrer les changements"
-  keys Enter
-  wait_gone "INSCRIPTION D'UN JOUEUR"
-}
 keys i
 wait_for "Nom : 15 caractères maximum"
 keys F1
@@ -94,8 +78,8 @@ keys Escape
 wait_for "Retourner au menu de gestion sans enregistrer"
 keys Enter
 wait_gone "INSCRIPTION D'UN JOUEUR"
-register "dupont" "jean"
-register "martin" "luc"
+register_player "dupont" "jean"
+register_player "martin" "luc"
 
 keys c
 wait_until "no matches created" screen_has "Nombre total de matches    : 1"
