@@ -65,6 +65,17 @@ std::string TwoDigits(std::uint8_t minutes) {
   return {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
 }
 
+// A line holds 255 characters: a code text too long for its line keeps
+// its whole numbers, never a number cut in the middle.
+std::string CodeLine(std::string_view key, std::string_view codes) {
+  std::string line = std::string(key) + FormatCodeText(codes);
+  if (line.size() > kMaxLine) {
+    const std::size_t blank = line.rfind(' ', kMaxLine - 1);
+    line.resize(blank == std::string::npos ? key.size() : blank + 1);
+  }
+  return line;
+}
+
 const char* PrinterText(PrinterType type) {
   for (const PrinterName& p : kPrinterNames)
     if (p.type == type) return p.name;
@@ -151,7 +162,7 @@ std::vector<std::string> OptionsLines(const tui::SettingsRecord& settings) {
   lines.push_back("ScreenSaveDelay=" + TwoDigits(settings.screenSaverDelay));
   lines.push_back(std::string("Printer=") + PrinterText(settings.printerType));
   if (settings.printerType == PrinterType::kUserDefined)
-    for (const CodeKey& k : kCodeKeys) lines.push_back(k.key + FormatCodeText(settings.printerCodes[k.code]));
+    for (const CodeKey& k : kCodeKeys) lines.push_back(CodeLine(k.key, settings.printerCodes[k.code]));
   lines.push_back(std::string("SaveOptions=") + (settings.saveOptions ? "ON" : "OFF"));
   return lines;
 }

@@ -183,6 +183,14 @@ TEST_F(OptionsFileTest, WritesTheseExactBytes) {
   ReadOptions();
   EXPECT_TRUE(Settings == written);
 
+  // A sequence too long for its line keeps the whole numbers that fit:
+  // "CompressedOn=" and sixty "200 " are 253 characters.
+  Settings.printerCodes[tui::kCompressedOn] = std::string(100, '\xC8');
+  WriteOptions();
+  tui::ResetSettings();
+  ReadOptions();
+  EXPECT_EQ(Settings.printerCodes[tui::kCompressedOn], std::string(60, '\xC8'));
+
   // Only a user-defined printer has its code lines written.
   Settings.printerType = PrinterType::kHpDeskJet;
   WriteOptions();
