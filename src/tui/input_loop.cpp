@@ -42,9 +42,13 @@ void SetHelpHooks(void (*showHelp)(int topic), void (*debugBox)()) {
 InputEvent NextEvent(unsigned flags, int helpTopic, int ctrlF4Topic) {
   for (;;) {
     // The delay is tested first: with a delay of 0 the flag still rises.
+    // A save due in the same wake as the screen saver runs before it: the
+    // saver drops a save that falls due while the screen is black, and one
+    // already due would otherwise wait a whole delay more (a machine waking
+    // from sleep brings both at once).
+    if ((flags & kPollAutosave) != 0 && Settings.autosaveDelay != 0 && TimerState.autosaveDue) RunAutosave();
     if ((flags & kPollScreenSaver) != 0 && Settings.screenSaverDelay != 0 && TimerState.screenSaverDue)
       RunScreenSaver();
-    if ((flags & kPollAutosave) != 0 && Settings.autosaveDelay != 0 && TimerState.autosaveDue) RunAutosave();
     if (KeyWaiting()) {
       InputEvent ev;
       ev.kind = InputEvent::Kind::kKey;

@@ -173,6 +173,21 @@ TEST_F(ScreenSaverTest, AutosaveDueWhileBlackIsDroppedAndTheNextComesAWholeDelay
   EXPECT_EQ(runs, (std::vector<int>{0, 0, 0, 0, 1}));
 }
 
+TEST_F(ScreenSaverTest, AutosaveDueInTheSameWakeRunsBeforeTheScreenGoesBlack) {
+  // One long sleep (a machine waking from suspend) brings both delays at
+  // once: the save that is due is not dropped by the saver.
+  SetAutosaveRoutine(CountingAutosave);
+  testing::BurstConsole burst;
+  platform::InstallConsole(&burst);
+  Prepare(2, 1);  // saves every 2160 ticks, blanks after 1080
+  burst.bursts.push_back({2200, testing::BurstConsole::Kind::kKey, 'a'});
+  EXPECT_EQ(NextEvent(kPollAll).code, 'a');
+  EXPECT_EQ(gAutosaveRuns, 1);
+  EXPECT_FALSE(TimerState.screenSaverDue);
+  platform::InstallConsole(&script());
+  ExpectRestored();
+}
+
 TEST_F(ScreenSaverTest, KeyInTheWakeThatMadeItDueEndsItAtOnce) {
   // The sleep reaches the threshold and a key arrives in the same wake.
   testing::BurstConsole burst;
