@@ -7,9 +7,14 @@
 #include "core/category_table.h"
 #include "core/player_list.h"
 #include "core/situation_text.h"
+#include "matches/match_list_creation.h"
+#include "matches/next_round.h"
+#include "matches/ranking_screen.h"
+#include "matches/results_list.h"
 #include "platform/text.h"
 #include "players/player_dialog.h"
-#include "shell/management_entries.h"
+#include "players/player_picker.h"
+#include "players/pool_division.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/list_window.h"
@@ -76,40 +81,40 @@ void RegisterEntry(int category) {
 }
 
 void DeleteEntry(int category) {
-  core::PlayerRecord* player = PickPlayer(category);
+  core::PlayerRecord* player = players::PickPlayer(core::Category(category));
   if (player == nullptr || !players::DeletePlayer(category, player)) return;
   DrawPlayerPanel(category);
   ShowCategoryInfo(category, kInfoRegistered | kInfoInRunning | kInfoMatches | kInfoUnplayed);
 }
 
 void ModifyEntry(int category) {
-  core::PlayerRecord* player = PickPlayer(category);
+  core::PlayerRecord* player = players::PickPlayer(core::Category(category));
   if (player == nullptr || !players::ModifyPlayer(player)) return;
   core::SortPlayersByName(core::Category(category));
   DrawPlayerPanel(category);
 }
 
-void RankingEntry(int category) { ShowCategoryRanking(category); }
+void RankingEntry(int category) { matches::ShowRanking(category); }
 
 void DivisionEntry(int category) {
-  DivideCategoryIntoPools(category);
+  players::DividePools(category);
   ShowCategoryInfo(category, kInfoMatches | kInfoUnplayed | kInfoPools);
 }
 
 // A creation stopped after the old matches were freed changes the counters
 // too: they are repainted however it ends.
 void CreationEntry(int category) {
-  CreateCategoryMatches(category);
+  matches::CreateMatchList(category);
   ShowCategoryInfo(category, kInfoMatches | kInfoUnplayed);
 }
 
 void EncodingEntry(int category) {
-  EncodeCategoryResults(category);
+  matches::ResultsList(category);
   ShowCategoryInfo(category, kInfoUnplayed);
 }
 
 void NextRoundEntry(int category) {
-  PassCategoryToNextRound(category);
+  matches::PassToNextRound(category);
   ShowCategoryInfo(category, kInfoSituation | kInfoInRunning | kInfoMatches | kInfoUnplayed | kInfoPools);
 }
 
