@@ -47,21 +47,18 @@ void PrintingCommand() {
   print::PrintCategory(category);
 }
 
-void SaveCommand() { ManualSave(); }
+void SaveCommand() { storage::SaveAll(false); }
 
 void RestoreCommand() {
-  if (tui::MessageBox(601)) RestoreSituation();
+  if (tui::MessageBox(601)) storage::RestoreAll();
   for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
 }
 
 void OptionsCommand() { options::OptionsDialog(); }
 
 bool QuitCommand() {
-  if (tui::MessageBox(1001)) ManualSave();
+  if (tui::MessageBox(1001)) storage::SaveAll(false);
   return tui::MessageBox(1000);
 }
-
-void ManualSave() { storage::SaveAll(false); }
-void RestoreSituation() { storage::RestoreAll(); }
 
 }  // namespace zav::shell

@@ -16,7 +16,4 @@ void OptionsCommand();
 // True when the user confirms leaving the program.
 bool QuitCommand();
 
-void ManualSave();                   // the save of the whole situation
-void RestoreSituation();             // the restore from the save files
-
 }  // namespace zav::shell
