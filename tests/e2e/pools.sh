@@ -6,9 +6,6 @@
 # matches, with an Escape answered "Non" in between.
 source "$(dirname "$0")/lib/tmux.bash"
 
-status_line() { screen_text | sed -n 25p; }
-row() { screen_text | sed -n "$(($1 + 1))p"; }  # 0-based screen row
-
 start_shell 80 25
 open_main_menu
 juniors_with_eight_players
@@ -20,7 +17,7 @@ wait_for "Entrez un nombre supérieur à 1"
 keys -l 1
 keys Enter
 wait_for "Nombre de poules à créer : <2    >"
-status_line | grep -qF "Entrez un nombre supérieur à 1" || fail "the count of 1 was not refused"
+status_has "Entrez un nombre supérieur à 1" || fail "the count of 1 was not refused"
 keys -l 2
 keys Enter
 wait_for "Enregistrer les changements et retourner au menu de gestion"
@@ -35,7 +32,7 @@ wait_for "Nb poules catégorie : <2    >"
 keys -l 3
 keys Enter
 wait_for "Nouveau n° de poule : <0    >"
-status_line | grep -qF "Entrez un nombre compris entre 1 et le nombre de poules" || fail "pool 3 was not refused"
+status_has "Entrez un nombre compris entre 1 et le nombre de poules" || fail "pool 3 was not refused"
 keys -l 1
 keys Enter
 wait_for "Voir la liste des joueurs de la poule courante"
@@ -43,8 +40,8 @@ keys PageDown
 wait_for "Enregistrer le nouveau n° de poule"
 keys Enter
 wait_for "Nombre de joueurs : 1"
-row 2 | grep -qF "BERT" || fail "the list did not shrink to BERT"
-row 2 | grep -qF "ADAM            Luc" || fail "ADAM not shown in pool 1"
+row_has 2 "BERT" || fail "the list did not shrink to BERT"
+row_has 2 "ADAM            Luc" || fail "ADAM not shown in pool 1"
 
 place 1
 place 1
