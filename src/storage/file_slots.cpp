@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage/system_calls.h"
 #include "tui/error_box.h"
@@ -337,6 +338,19 @@ bool WriteWholeFile(int slot, std::string_view name, std::string_view path,
   }
   Release(s);
   sys::Unlink(s.path.c_str());
+  return false;
+}
+
+bool ReplaceWholeFile(int slot, std::string_view name, const std::string& path, const std::string& scratch,
+                      const std::function<bool()>& produce, const std::string& backup) {
+  if (!WriteWholeFile(slot, name, scratch, produce)) return false;
+  if (!backup.empty()) KeepBackup(path, backup);
+  for (;;) {
+    const int e = RenameFile(scratch, path);
+    if (e == 0) return true;
+    if (!AskRetry(slot, ErrorCode(e, Transfer::kWrite), false)) break;
+  }
+  RemoveFile(scratch);
   return false;
 }
 

@@ -80,6 +80,14 @@ const std::string& SlotFileName(int slot);
 bool WriteWholeFile(int slot, std::string_view name, std::string_view path,
                     const std::function<bool()>& produce);
 
+// Replaces `path` whole: WriteWholeFile under `scratch`, then, with the
+// earlier file kept as `backup` when one is named, `scratch` renamed over
+// `path` in one step, so that a write given up or cut short anywhere leaves
+// the earlier file as it was. A failed rename shows the slot's error box
+// (Recommencer renames again); given up, `scratch` is removed.
+bool ReplaceWholeFile(int slot, std::string_view name, const std::string& path, const std::string& scratch,
+                      const std::function<bool()>& produce, const std::string& backup = {});
+
 // The dialogue for an error met outside the slots' operations (renaming,
 // a bad record): the error box for file `name`, unless failures are
 // silent; true for Recommencer.

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "platform/text.h"
-#include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage/file_slots.h"
 #include "tui/error_box.h"
@@ -101,14 +100,8 @@ bool BuildIndex(int kind, int category) {
   const std::string_view name = help ? kHelpIndexName : kPrintIndexName;
   const std::string path = help ? HelpIndexPath() : std::string(kPrintIndexName);
   const std::string scratch = path + "." + std::to_string(getpid()) + "~";
-  bool ok = WriteWholeFile(kIndexSlot, name, scratch, [&] { return WritePositions(textSlot); });
+  const bool ok = ReplaceWholeFile(kIndexSlot, name, path, scratch, [&] { return WritePositions(textSlot); });
   CloseFile(textSlot);
-  while (ok) {
-    const int e = RenameFile(scratch, path);
-    if (e == 0) break;
-    ok = RetryAfterError(name, ErrorCode(e, Transfer::kWrite));
-  }
-  if (!ok) RemoveFile(scratch);
   return ok;
 }
 

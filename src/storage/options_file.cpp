@@ -179,20 +179,14 @@ void ReadOptions() {
 
 void WriteOptions() {
   const std::vector<std::string> lines = OptionsLines(tui::Settings);
-  const bool written = WriteWholeFile(kOptionsSlot, kOptionsFile, kOptionsScratch, [&] {
+  const bool replaced = ReplaceWholeFile(kOptionsSlot, kOptionsFile, kOptionsFile, kOptionsScratch, [&] {
     for (const std::string& line : lines) {
       LineBuffer(kOptionsSlot) = line;
       if (!WriteItem(kOptionsSlot)) return false;
     }
     return true;
-  });
-  if (!written) return;  // the earlier file and its backup are untouched
-  KeepBackup(kOptionsFile, kOptionsBackup);
-  if (RenameFile(kOptionsScratch, kOptionsFile) != 0) {
-    RemoveFile(kOptionsScratch);
-    return;
-  }
-  SyncDirectory();
+  }, kOptionsBackup);
+  if (replaced) SyncDirectory();
 }
 
 void WriteOptionsAtEnd() {
