@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "storage/file_errors.h"
 #include "storage/file_slots.h"
+#include "storage/little_endian.h"
 #include "tui/error_box.h"
 #include "tui/progress_box.h"
 
@@ -34,17 +35,6 @@ void BindIndexSlot(int kind) {
     BindFile(kIndexSlot, kPrintIndexName);
 }
 
-void PutPosition(std::uint32_t position) {
-  std::uint8_t* r = RecordBuffer(kIndexSlot);
-  for (int i = 0; i < 4; ++i) r[i] = static_cast<std::uint8_t>(position >> (8 * i));
-}
-
-std::uint32_t TakePosition() {
-  const std::uint8_t* r = RecordBuffer(kIndexSlot);
-  return static_cast<std::uint32_t>(r[0]) | static_cast<std::uint32_t>(r[1]) << 8 |
-         static_cast<std::uint32_t>(r[2]) << 16 | static_cast<std::uint32_t>(r[3]) << 24;
-}
-
 // One position a line until the text's end; false on Escape or a failure.
 bool WritePositions(int textSlot) {
   tui::FlushKeys();
@@ -57,7 +47,7 @@ bool WritePositions(int textSlot) {
     if (!ReadItem(textSlot)) return false;
     // Nothing read: the end, which a read error retried has hidden.
     if (TextPosition(textSlot) == position) break;
-    PutPosition(position);
+    Put32(RecordBuffer(kIndexSlot), position);
     if (!WriteItem(kIndexSlot)) return false;
   }
   return true;
@@ -72,7 +62,7 @@ bool ReadPositions() {
       continue;
     }
     if (!ReadItem(kIndexSlot)) return false;
-    LineTable.positions[++LineTable.lineCount] = TakePosition();
+    LineTable.positions[++LineTable.lineCount] = Get32(RecordBuffer(kIndexSlot));
   }
   return true;
 }
