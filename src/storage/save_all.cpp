@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/category_table.h"
 #include "platform/text.h"
@@ -124,12 +125,13 @@ constexpr Step kSaveSteps[3] = {SaveCategories, SavePlayers, [] { return SaveMat
 // Numbers the players and writes the three files, then puts them in place.
 bool SaveSteps(const StepBox& box, int firstStatus) {
   if (!RecoverInterruptedSave()) return false;
-  NumberPlayers(core::CategoryTable);
+  // Numbers the players, and is what the new files hold once in place.
+  std::string saved = TournamentBytes(core::CategoryTable);
   if (!RunSteps(box, kSaveSteps, firstStatus)) {
     DiscardSave();
     return false;
   }
-  MarkTournamentUnchanged();
+  gReference = std::move(saved);
   return true;
 }
 
