@@ -90,7 +90,9 @@ bool BuildIndex(int kind, int category) {
   const std::string_view name = help ? kHelpIndexName : kPrintIndexName;
   const std::string path = help ? HelpIndexPath() : std::string(kPrintIndexName);
   const std::string scratch = path + "." + std::to_string(getpid()) + "~";
-  const bool ok = ReplaceWholeFile(kIndexSlot, name, path, scratch, [&] { return WritePositions(textSlot); });
+  // A write tried again starts again from the text's first line.
+  const bool ok = ReplaceWholeFile(kIndexSlot, name, path, scratch,
+                                   [&] { return SeekText(textSlot, 0) && WritePositions(textSlot); });
   CloseFile(textSlot);
   return ok;
 }

@@ -25,6 +25,7 @@ namespace zav::storage {
 namespace {
 
 using testing::kGiveUp;
+using testing::kRetry;
 
 // A console on which something happens at the nth look for input, as
 // while a long index is worked through: Escape typed, the screen read.
@@ -226,6 +227,18 @@ TEST_F(IndexFilesTest, ABuildFailedOrKilledAtAnyPointLeavesTheEarlierIndexWhole)
     EXPECT_TRUE(after == earlier || after == built);
     RemoveFile("ZAVPRN.NDX." + std::to_string(child) + "~");  // what a killed build leaves
   }
+}
+
+TEST_F(IndexFilesTest, ABuildTriedAgainAfterAFailedSyncIndexesTheWholeText) {
+  WriteBytes("CAT03.PRN", "a\r\nb\r\n");
+  // Operations: open the text, create the index, read, read the end, write, sync (fails).
+  FaultPlan plan;
+  plan.failAt = 6;
+  SetFaultPlan(plan);
+  script().Key(kRetry.character, kRetry.scan);
+  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
+  EXPECT_TRUE(script().ScriptEmpty());
+  EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), Positions({0, 3}));
 }
 
 TEST_F(IndexFilesTest, AMissingIndexFailsSilentlyAMissingTextFileAsks) {
