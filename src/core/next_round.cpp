@@ -1,6 +1,6 @@
 #include "core/next_round.h"
 
-#include "core/match_list.h"
+#include "core/match_creation.h"
 
 namespace zav::core {
 
@@ -38,9 +38,7 @@ void ApplyPassage(CategoryRecord& c, Situation s, const PlayerRefNode* selection
   }
   c.inRunningCount = inRunning;
   c.situation = s;
-  FreeMatches(c);
-  c.matchCount = 0;
-  c.unplayedCount = 0;
+  ClearMatchList(c);
 }
 
 }  // namespace zav::core
