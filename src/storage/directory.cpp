@@ -45,6 +45,17 @@ int CopyFile(const std::string& from, const std::string& to) {
   return error;
 }
 
+// Opens `path`, runs `operation` on the descriptor (0 or -1 with errno)
+// and closes it: 0 or the first errno met.
+template <class Operation>
+int OnDescriptor(const std::string& path, int flags, Operation operation) {
+  const int fd = sys::Uninterrupted([&] { return sys::Open(path.c_str(), flags); });
+  if (fd < 0) return errno;
+  int error = sys::Uninterrupted([&] { return operation(fd); }) == 0 ? 0 : errno;
+  if (sys::Close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 }  // namespace
 
 int RemoveFile(const std::string& path) {
@@ -70,30 +81,17 @@ int KeepBackup(const std::string& path, const std::string& backup) {
 }
 
 int SyncDirectory(const std::string& directory) {
-  const int fd = sys::Uninterrupted([&] { return sys::Open(directory.c_str(), O_RDONLY | O_DIRECTORY); });
-  if (fd < 0) return errno;
-  int error = sys::Uninterrupted([&] { return sys::FSync(fd); }) == 0 ? 0 : errno;
-  // Some file systems cannot sync a directory; their renames are as safe as they get.
-  if (error == EINVAL || error == EBADF) error = 0;
-  if (sys::Close(fd) != 0 && error == 0) error = errno;
-  return error;
+  return OnDescriptor(directory, O_RDONLY | O_DIRECTORY, [](int fd) {
+    // Some file systems cannot sync a directory; their renames are as safe as they get.
+    return sys::FSync(fd) == 0 || errno == EINVAL || errno == EBADF ? 0 : -1;
+  });
 }
 
 int TruncateFile(const std::string& path, off_t length) {
-  const int fd = sys::Uninterrupted([&] { return sys::Open(path.c_str(), O_WRONLY); });
-  if (fd < 0) return errno;
-  int error = sys::Uninterrupted([&] { return sys::FTruncate(fd, length); }) == 0 ? 0 : errno;
-  if (sys::Close(fd) != 0 && error == 0) error = errno;
-  return error;
+  return OnDescriptor(path, O_WRONLY, [&](int fd) { return sys::FTruncate(fd, length); });
 }
 
-int CreateEmptyFile(const std::string& path) {
-  const int fd = sys::Uninterrupted([&] { return sys::Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC); });
-  if (fd < 0) return errno;
-  int error = sys::Uninterrupted([&] { return sys::FSync(fd); }) == 0 ? 0 : errno;
-  if (sys::Close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
+int CreateEmptyFile(const std::string& path) { return OnDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, sys::FSync); }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
