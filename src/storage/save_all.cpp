@@ -197,9 +197,10 @@ void PrepareSaving() {
 }
 
 void SaveBeforeEnd() {
-  if (!TournamentChanged()) return;
+  std::string bytes = TournamentBytes(core::CategoryTable);
+  if (bytes == gReference) return;
   SetSilentFailures(true);
-  if (SaveFiles()) MarkTournamentUnchanged();
+  if (SaveFiles()) gReference = std::move(bytes);
   SetSilentFailures(false);
 }
 
