@@ -12,12 +12,7 @@ printf '%s\r\n' Version=1.20 MouseDriver=ON AutoSaveDelay=15 ScreenSaveDelay=03 
   SaveOptions=OFF >"$E2E_DIR/ZAV.INI"
 
 # zav_printing DESTINATION: zav started with ZAV_PRINTER set, past the splash.
-zav_printing() {
-  type_line "ZAV_PRINTER='$1' $ZAV_BIN ; echo EXIT=\$?"
-  wait_for "Pressez une touche..."
-  keys Enter
-  wait_for "MENU PRINCIPAL"
-}
+zav_printing() { E2E_ZAV_PREFIX="ZAV_PRINTER='$1'" open_main_menu; }
 
 # juniors_final: JUNIORS created in slot 1 straight at the final.
 juniors_final() {

@@ -153,10 +153,7 @@ if [ "$(id -u)" = 0 ]; then
 else
   chmod 555 "$E2E_DIR"
 fi
-type_line "clear; ${runner[*]} $ZAV_BIN ; echo EXIT=\$?"
-wait_for "Pressez une touche..."
-keys Enter
-wait_for "MENU PRINCIPAL"
+E2E_ZAV_PREFIX="clear; ${runner[*]}" open_main_menu
 restore_done
 expect_tournament
 keys s

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib/tmux.bash"
 
 start_shell 80 25
-type_line "clear; TERM=dumb $ZAV_BIN ; echo EXIT=\$?"
+E2E_ZAV_PREFIX="clear; TERM=dumb" start_zav
 wait_match "EXIT=[0-9]+"
 screen_has "zav: le terminal TERM=dumb ne sait pas placer le curseur" || fail "no message for TERM=dumb"
 screen_has "EXIT=1" || fail "TERM=dumb did not end with a failure"

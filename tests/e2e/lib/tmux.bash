@@ -70,13 +70,14 @@ wait_gone() { E2E_WAIT=${2:-${E2E_WAIT:-10}} wait_until "still showing: $1" scre
 # wait_match REGEX: until a line of the screen matches the extended REGEX.
 wait_match() { wait_until "never saw a match of: $1" screen_matches "$1"; }
 
-# start_zav ARGS...: runs zav from the shell, then prints its exit code.
-# The path goes in a variable first: a command line that fills the row
-# exactly is joined by tmux with the farewell below it once the terminal
-# widens.
+# start_zav ARGS...: runs zav from the shell, then prints its exit code;
+# E2E_ZAV_PREFIX, when set, goes before it on the command line (a command,
+# variables of the environment). The path goes in a variable first: a
+# command line that fills the row exactly is joined by tmux with the
+# farewell below it once the terminal widens.
 start_zav() {
   type_line "zav='$ZAV_BIN'"
-  type_line "\$zav $* ; echo EXIT=\$?"
+  type_line "${E2E_ZAV_PREFIX:+$E2E_ZAV_PREFIX }\$zav $* ; echo EXIT=\$?"
 }
 
 # The process id of the zav started from this session's shell (other tests
