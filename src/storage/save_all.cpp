@@ -122,11 +122,10 @@ using Step = bool (*)();
 // The third step is done only once the new set is in place.
 constexpr Step kSaveSteps[3] = {SaveCategories, SavePlayers, [] { return SaveMatches() && CommitSave(); }};
 
-// Numbers the players and writes the three files, then puts them in place.
-bool SaveSteps(const StepBox& box, int firstStatus) {
+// Writes the three files of the tournament whose bytes are `saved` (taken
+// by TournamentBytes, which numbers the players), then puts them in place.
+bool SaveSteps(const StepBox& box, int firstStatus, std::string saved) {
   if (!RecoverInterruptedSave()) return false;
-  // Numbers the players, and is what the new files hold once in place.
-  std::string saved = TournamentBytes(core::CategoryTable);
   if (!RunSteps(box, kSaveSteps, firstStatus)) {
     DiscardSave();
     return false;
@@ -135,12 +134,12 @@ bool SaveSteps(const StepBox& box, int firstStatus) {
   return true;
 }
 
-bool AutomaticSave() {
+bool AutomaticSave(std::string saved) {
   tui::HideMouse();
   tui::ScreenSnapshot snapshot;
   tui::TakeSnapshot(snapshot);
   DrawBox(kSaveBox, kAutomaticTitle, 23);
-  const bool ok = SaveSteps(kSaveBox, 0);
+  const bool ok = SaveSteps(kSaveBox, 0, std::move(saved));
   tui::AutosaveDone();
   tui::PutBackSnapshot(snapshot);
   tui::ShowMouse();
@@ -148,8 +147,9 @@ bool AutomaticSave() {
 }
 
 void RunAutosave() {
-  if (TournamentChanged())
-    SaveAll(true);
+  std::string bytes = TournamentBytes(core::CategoryTable);
+  if (bytes != gReference)
+    AutomaticSave(std::move(bytes));
   else
     tui::AutosaveDone();
 }
@@ -159,11 +159,11 @@ void RunAutosave() {
 bool SaveAll(bool automatic) {
   // The automatic save waits for nothing and must leave the keys and the
   // click of the screen it interrupts alone: no modal screen of its own.
-  if (automatic) return AutomaticSave();
+  if (automatic) return AutomaticSave(TournamentBytes(core::CategoryTable));
   tui::ModalScreen screen(tui::topic::kSave, tui::kPollScreenSaver | tui::kPollClicks | tui::kPollHelpKeys);
   DrawBox(kSaveBox, kManualTitle, 29);
   tui::ShowTitle(5);
-  const bool ok = SaveSteps(kSaveBox, 501);
+  const bool ok = SaveSteps(kSaveBox, 501, TournamentBytes(core::CategoryTable));
   WaitForOk(screen);
   tui::AutosaveDone();
   return ok;
