@@ -140,7 +140,7 @@ void TerminalConsole::SetGiveBack() {
   bytes += caps_.sgr0 + caps_.cnorm;
   // Without an alternate screen the prompt comes below the program's screen.
   std::string leave = TerminfoString("rmcup");
-  bytes += leave.empty() ? TerminfoExpand(caps_.cup, rows_ - 1, 0) + "\r\n" : leave;
+  bytes += leave.empty() ? TerminfoExpand(caps_.cup, caps_.rows - 1, 0) + "\r\n" : leave;
   SetGiveBackBytes(bytes);
 }
 
@@ -162,7 +162,9 @@ void TerminalConsole::ReadCapabilities() {
   c.newlineGlitch = TerminfoFlag("xenl");
 }
 
-bool TerminalConsole::ScreenTooSmall() const { return columns_ < Bios.columns || rows_ < Bios.rowsMinusOne + 1; }
+bool TerminalConsole::ScreenTooSmall() const {
+  return caps_.columns < Bios.columns || caps_.rows < Bios.rowsMinusOne + 1;
+}
 
 void TerminalConsole::ReadSize() {
   winsize ws{};
@@ -183,9 +185,9 @@ void TerminalConsole::ReadSize() {
       rows = 25;
     }
   }
-  if (columns == columns_ && rows == rows_ && caps_.columns == columns && caps_.rows == rows) return;
-  columns_ = caps_.columns = columns;
-  rows_ = caps_.rows = rows;
+  if (columns == caps_.columns && rows == caps_.rows) return;
+  caps_.columns = columns;
+  caps_.rows = rows;
   writer_.SetTerminal(caps_);
   SetGiveBack();
   redrawAll_ = true;
@@ -237,8 +239,8 @@ void TerminalConsole::ReportMouse(bool on) {
 
 DisplayInfo TerminalConsole::Info() {
   DisplayInfo info;
-  info.columns = columns_;
-  info.rows = rows_;
+  info.columns = caps_.columns;
+  info.rows = caps_.rows;
   info.colours = depth_ != ColourDepth::kNone;
   info.mouse = mouse_;
   return info;

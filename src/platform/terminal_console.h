@@ -72,8 +72,6 @@ class TerminalConsole : public Console {
   bool utf8_ = true;
   bool mouse_ = false;      // the terminal can report the mouse
   bool reporting_ = false;  // and does, while the mouse is in use
-  int columns_ = 80;
-  int rows_ = 25;
   int escDelayMs_ = 25;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point lastByte_;

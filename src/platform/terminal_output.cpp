@@ -158,7 +158,7 @@ void TerminalConsole::Present() {
     writer_.SetArea(needColumns, needRows);
     // Every cell of the screen is written; only a larger terminal is
     // blanked first, for what lies outside it.
-    if (columns_ > needColumns || rows_ > needRows) writer_.ClearTerminal();
+    if (caps_.columns > needColumns || caps_.rows > needRows) writer_.ClearTerminal();
     shownColumns_ = needColumns;
     shownRows_ = needRows;
     shownDepth_ = depth;
@@ -200,15 +200,15 @@ void TerminalConsole::ShowNotice(int needColumns, int needRows) {
                         "caract\xC3\xA8res (actuellement %d\xC2\xA0\xC3\x97\xC2\xA0%d)."
                       : "Agrandissez la fenetre\xC2\xA0: ZAV demande %d\xC2\xA0x\xC2\xA0%d caracteres "
                         "(actuellement %d\xC2\xA0x\xC2\xA0%d).",
-                needColumns, needRows, columns_, rows_);
-  std::vector<std::string> lines = WrapWords(text, columns_);
+                needColumns, needRows, caps_.columns, caps_.rows);
+  std::vector<std::string> lines = WrapWords(text, caps_.columns);
   // One left margin for the block, so that every line starts under the first.
   int width = 0;
   for (const std::string& line : lines) width = std::max(width, CharacterCount(line));
-  const int left = std::max(0, (columns_ - width) / 2);
-  const int top = std::max(0, (rows_ - static_cast<int>(lines.size())) / 2);
+  const int left = std::max(0, (caps_.columns - width) / 2);
+  const int top = std::max(0, (caps_.rows - static_cast<int>(lines.size())) / 2);
   writer_.ClearTerminal();
-  for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < rows_; ++i)
+  for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < caps_.rows; ++i)
     writer_.Text(top + static_cast<int>(i), left, lines[i]);
   writer_.Cursor(0, 0, false);
   Send();
