@@ -112,10 +112,14 @@ void ScreenWriter::ClearTerminal() {
 
 std::string ScreenWriter::Take() { return std::exchange(out_, {}); }
 
+std::ptrdiff_t ScreenWriter::Index(int row, int column) const {
+  if (row < 0 || row >= areaRows_ || column < 0 || column >= areaColumns_) return -1;
+  return row * areaColumns_ + column;
+}
+
 bool ScreenWriter::Shows(int row, int column, const Cell& cell) const {
-  if (row < 0 || row >= areaRows_ || column < 0 || column >= areaColumns_) return false;
-  auto i = static_cast<std::size_t>(row * areaColumns_ + column);
-  return known_[i] && shadow_[i] == cell;
+  const std::ptrdiff_t i = Index(row, column);
+  return i >= 0 && known_[i] && shadow_[i] == cell;
 }
 
 void ScreenWriter::SetAcs(bool on) {
@@ -196,12 +200,13 @@ std::string ScreenWriter::Horizontal(int row, int from, int to) const {
   std::string best = Repeat(caps_.cuf1, caps_.cuf, to - from);
   // Writing again what the cells in between show, when they show it in
   // the current look, is often the shortest way right.
-  if (!lookKnown_ || !acsKnown_ || row >= areaRows_ || to > areaColumns_) return best;
+  if (!lookKnown_ || !acsKnown_) return best;
   std::string again;
   for (int c = from; c < to && again.size() < best.size(); ++c) {
-    auto i = static_cast<std::size_t>(row * areaColumns_ + c);
+    const std::ptrdiff_t i = Index(row, c);
+    if (i < 0 || !known_[i]) return best;
     const Cell& cell = shadow_[i];
-    if (!known_[i] || !(cell.look == look_) || cell.acs != acsOn_) return best;
+    if (!(cell.look == look_) || cell.acs != acsOn_) return best;
     if (cell.acs)
       again += acsMap_[static_cast<unsigned char>(cell.text[0])];
     else
@@ -269,8 +274,7 @@ void ScreenWriter::Put(int row, int column, const Cell& cell) {
   } else {
     Advance(row, column);
   }
-  if (row >= 0 && row < areaRows_ && column >= 0 && column < areaColumns_) {
-    auto i = static_cast<std::size_t>(row * areaColumns_ + column);
+  if (const std::ptrdiff_t i = Index(row, column); i >= 0) {
     shadow_[i] = cell;
     known_[i] = true;
   }
@@ -289,12 +293,9 @@ void ScreenWriter::Cursor(int row, int column, bool visible) {
     MoveTo(row, column);
     // The pen takes the look of the cell under the cursor, where typing
     // comes: a typed character is then only its own byte.
-    if (row >= 0 && row < areaRows_ && column >= 0 && column < areaColumns_) {
-      auto i = static_cast<std::size_t>(row * areaColumns_ + column);
-      if (known_[i]) {
-        SetLook(shadow_[i].look);
-        SetAcs(shadow_[i].acs);
-      }
+    if (const std::ptrdiff_t i = Index(row, column); i >= 0 && known_[i]) {
+      SetLook(shadow_[i].look);
+      SetAcs(shadow_[i].acs);
     }
     if (cursorShown_ != 1) out_ += caps_.cnorm;
   } else if (cursorShown_ != 0) {

@@ -3,6 +3,7 @@
 // by the cheapest cursor move and drawn with one SGR carrying only what
 // changed. Pure: it is given terminfo's strings and returns bytes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ class ScreenWriter {
   std::string Horizontal(int row, int from, int to) const;
   std::string Vertical(int from, int to) const;
   std::string Repeat(const std::string& one, const std::string& many, int n) const;
+  // The cell's place in the shadow, or -1 outside the area.
+  std::ptrdiff_t Index(int row, int column) const;
   bool Shows(int row, int column, const Cell& cell) const;
   void Advance(int row, int column);
 
