@@ -189,6 +189,7 @@ void TerminalConsole::ReadSize() {
   caps_.columns = columns;
   caps_.rows = rows;
   writer_.SetTerminal(caps_);
+  glyphCellsKnown_ = false;  // what the line-drawing set has may differ
   SetGiveBack();
   redrawAll_ = true;
 }

@@ -57,6 +57,8 @@ class TerminalConsole : public Console {
   // The terminal cannot show the program's screen (the notice is up).
   bool ScreenTooSmall() const;
   void ShowNotice(int needColumns, int needRows);
+  // Makes again the cells of the codes whose glyph changed (a loaded font).
+  void UpdateGlyphCells();
   void Send();
   int MillisecondsToTick(std::int64_t timeoutTicks);
 
@@ -81,6 +83,11 @@ class TerminalConsole : public Console {
   ColourDepth shownDepth_ = ColourDepth::kNone;
   bool redrawAll_ = true;
   bool noticeShown_ = false;
+  // What each code page 437 byte is written as, and for which glyph: made
+  // once, not at each present.
+  char32_t glyphOf_[256] = {};
+  Cell glyphCells_[256];
+  bool glyphCellsKnown_ = false;
 };
 
 }  // namespace zav::platform

@@ -134,6 +134,18 @@ Look LookFor(std::uint8_t attribute, ColourDepth depth, bool& blank) {
 
 }  // namespace
 
+void TerminalConsole::UpdateGlyphCells() {
+  for (int code = 0; code < 256; ++code) {
+    char32_t glyph = kCp437ToUnicode[code];
+    if (const std::uint8_t* bitmap = LoadedGlyph(code))
+      if (char32_t hint = KeyHintGlyph(bitmap)) glyph = hint;
+    if (glyphCellsKnown_ && glyph == glyphOf_[code]) continue;
+    glyphOf_[code] = glyph;
+    glyphCells_[code] = GlyphCell(glyph, writer_);
+  }
+  glyphCellsKnown_ = true;
+}
+
 void TerminalConsole::Send() {
   const std::string bytes = writer_.Take();
   WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -166,13 +178,7 @@ void TerminalConsole::Present() {
     redrawAll_ = false;
   }
 
-  Cell glyphs[256];
-  for (int code = 0; code < 256; ++code) {
-    char32_t glyph = kCp437ToUnicode[code];
-    if (const std::uint8_t* bitmap = LoadedGlyph(code))
-      if (char32_t hint = KeyHintGlyph(bitmap)) glyph = hint;
-    glyphs[code] = GlyphCell(glyph, writer_);
-  }
+  UpdateGlyphCells();
   const bool overlay = MouseDriver.present && MouseDriver.positionKnown && MouseDriver.hideCount == 0;
   for (int row = 0; row < needRows; ++row)
     for (int column = 0; column < needColumns; ++column) {
@@ -182,7 +188,7 @@ void TerminalConsole::Present() {
       if (overlay && row == MouseDriver.row && column == MouseDriver.column) attribute ^= 0xFF;
       bool blank = false;
       Look look = LookFor(attribute, depth, blank);
-      Cell shown = blank ? Cell{} : glyphs[cell[0]];
+      Cell shown = blank ? Cell{} : glyphCells_[cell[0]];
       shown.look = look;
       writer_.Put(row, column, shown);
     }
