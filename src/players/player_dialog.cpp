@@ -15,7 +15,7 @@
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
-#include "tui/screen_layer.h"
+#include "tui/modal_screen.h"
 #include "tui/status_line.h"
 
 namespace zav::players {
@@ -95,27 +95,6 @@ int FullRoundBox(core::Situation s) {
   }
 }
 
-// The title row is put back as it was once the registration is over.
-struct TitleRow {
-  std::uint8_t cells[80 * 2] = {};
-};
-
-void SaveTitleRow(TitleRow& saved) {
-  const tui::ScreenStateRecord before = tui::ScreenState;
-  tui::SetWindow(0, 0, 79, 0);
-  tui::SaveWindow(saved.cells);
-  tui::SetWindow(before.windowLeft, before.windowTop, before.windowRight, before.windowBottom);
-  tui::GoTo(before.cursorColumn, before.cursorRow);
-}
-
-void RestoreTitleRow(const TitleRow& saved) {
-  const tui::ScreenStateRecord before = tui::ScreenState;
-  tui::SetWindow(0, 0, 79, 0);
-  tui::RestoreWindow(saved.cells);
-  tui::SetWindow(before.windowLeft, before.windowTop, before.windowRight, before.windowBottom);
-  tui::GoTo(before.cursorColumn, before.cursorRow);
-}
-
 bool AddPlayer(core::CategoryRecord& c) {
   core::PlayerRecord fresh;
   if (PlayerDialog(fresh) == 0) return false;
@@ -171,12 +150,9 @@ bool RegisterPlayer(int category) {
     tui::MessageBox(FullRoundBox(c.situation));
     return false;
   }
-  TitleRow saved;
-  SaveTitleRow(saved);
+  tui::ModalScreen screen;  // puts the title back
   tui::ShowTitle(kRegistrationTitle);
-  const bool added = AddPlayer(c);
-  RestoreTitleRow(saved);
-  return added;
+  return AddPlayer(c);
 }
 
 bool DeletePlayer(int category, core::PlayerRecord* player) {
