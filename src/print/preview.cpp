@@ -65,14 +65,7 @@ void DrawFrame() {
   tui::WriteAt(0, 23, tui::BoxLine("╚"_cp, "═"_cp, 75, "╝"_cp));
   tui::SetForeground(15);
   tui::WriteAt(24, 1, " Visualisation avant impression "_cp);
-  // Home, PgUp and Up at the top of the scroll bar, End, PgDn and Down at
-  // its foot, in the glyphs loaded for them.
-  const char top[] = {'\xDF', '\x1E', '\x18'};
-  const char foot[] = {'\xDC', '\x1F', '\x19'};
-  for (int i = 0; i < 3; ++i) {
-    tui::WriteAt(kScrollBarColumn, kFirstRow + i, std::string_view(&top[i], 1));
-    tui::WriteAt(kScrollBarColumn, kLastRow - i, std::string_view(&foot[i], 1));
-  }
+  tui::DrawScrollMarks(kScrollBarColumn, kFirstRow, kLastRow);
 }
 
 void ToFirst(PreviewState& p) {
