@@ -17,7 +17,6 @@ using namespace zav::platform::literals;
 
 constexpr std::string_view kPrintingLine = " ║        Impression des résultats en cours...        ║ "_cp;
 static_assert(kPrintingLine.size() == 56);
-constexpr std::uint8_t kFormFeed = 12;
 
 // Escape, typed between lines or while the printer keeps the program
 // waiting; other keys are dropped. Once typed it stays so for the printing.

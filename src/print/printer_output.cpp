@@ -11,7 +11,6 @@ tui::PrinterCodes ActiveCodes;
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::uint8_t kFormFeed = 12;
 }  // namespace
 
 bool PrintChar(std::uint8_t c) {

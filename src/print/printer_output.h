@@ -12,6 +12,9 @@ namespace zav::print {
 // the next one.
 extern tui::PrinterCodes ActiveCodes;
 
+// Ends a page: between two credit lines and after the last line printed.
+inline constexpr std::uint8_t kFormFeed = 12;
+
 bool PrintChar(std::uint8_t c);
 // Stops at the first byte given up; true for an empty text.
 bool PrintText(std::string_view s);
