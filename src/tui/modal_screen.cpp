@@ -5,16 +5,13 @@
 namespace zav::tui {
 
 ModalScreen::ModalScreen(int helpTopic, unsigned poll) : helpTopic_(helpTopic), poll_(poll) {
-  HideMouse();
   TakeSnapshot(snapshot_);
-  ShowMouse();
   FlushKeys();
   MouseEvents.clickPending = false;
 }
 
 ModalScreen::~ModalScreen() {
-  RestoreSnapshot(snapshot_);  // hides the mouse cursor while restoring
-  ShowMouse();
+  PutBackSnapshot(snapshot_);
   // A click this screen did not take (it was left by a key, or does not
   // read the mouse) was made on it, not on the screen under it.
   MouseEvents.clickPending = false;

@@ -1,8 +1,8 @@
 // The contract every modal screen, box and dialog keeps, in one place.
 // Opening one records the screen under it (window, cursor, colours and the
-// 4000-byte image, the mouse cursor hidden while saving), flushes the keys
-// and clears a pending click; closing it, by whatever path, puts all of it
-// back and drops a click it left pending. Screens are entered and left with the mouse cursor hidden: Wait
+// 4000-byte image), flushes the keys and clears a pending click; closing
+// it, by whatever path, puts all of it back and drops a click it left
+// pending. Screens are entered and left with the mouse cursor hidden: Wait
 // shows it exactly while the screen waits for input, so the hide count
 // after a screen is the one before it and every redraw between two waits
 // happens with the cursor hidden.

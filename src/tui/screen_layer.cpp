@@ -6,7 +6,6 @@
 #include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
-#include "tui/mouse.h"
 
 namespace zav::tui {
 
@@ -276,11 +275,6 @@ void TakeSnapshot(ScreenSnapshot& snapshot) {
   snapshot.foreground = S().foreground;
   ResetWindow();
   SaveWindow(snapshot.image);
-}
-
-void RestoreSnapshot(const ScreenSnapshot& snapshot) {
-  HideMouse();
-  PutBackSnapshot(snapshot);
 }
 
 void PutBackSnapshot(const ScreenSnapshot& snapshot) {

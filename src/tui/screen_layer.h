@@ -80,9 +80,8 @@ struct ScreenSnapshot {
 
 // Entry: records window, cursor and colours, ResetWindow, saves the screen.
 void TakeSnapshot(ScreenSnapshot& snapshot);
-// Exit: hides the mouse, restores the screen, window, colours and cursor.
-void RestoreSnapshot(const ScreenSnapshot& snapshot);
-// The same without hiding the mouse, for a screen that already hid it.
+// Exit: restores the screen, window, colours and cursor. The mouse cursor
+// is drawn over the screen on output only, so neither needs it hidden.
 void PutBackSnapshot(const ScreenSnapshot& snapshot);
 
 // Back to the state before ScreenInit (tests).

@@ -215,7 +215,7 @@ TEST_F(ScreenLayerTest, SnapshotPutsScreenWindowColoursAndCursorBack) {
   ClearWindow();
   SetWindow(1, 1, 5, 5);
   GoTo(0, 0);
-  RestoreSnapshot(snap);
+  PutBackSnapshot(snap);
   EXPECT_EQ(testing::FullDump(), before);
   EXPECT_EQ(ScreenState.windowLeft, 10);
   EXPECT_EQ(ScreenState.windowBottom, 12);
