@@ -259,9 +259,7 @@ int RunFocusDialog(FocusDialog& dialog) {
       DrawItemValue(dialog, k);
     }
   }
-  PaintFocus(dialog, true);
-  if (Item(dialog, dialog.focus).status >= 0) ShowStatus(Item(dialog, dialog.focus).status);
-  if (Entered(Item(dialog, dialog.focus))) PushEnter();
+  MoveFocus(dialog, dialog.focus);
 
   while (!dialog.done) {
     const InputEvent e = screen.Wait();
