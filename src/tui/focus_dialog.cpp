@@ -29,9 +29,8 @@ int OfKind(const FocusDialog& d, ItemKind kind) {
 }
 
 void PaintFocus(const FocusDialog& d, bool on) {
-  const FocusColours& c = d.config.colours;
-  if (on) PaintItem(Place(Item(d, d.focus)), c.focus.background, c.focus.foreground);
-  else PaintItem(Place(Item(d, d.focus)), c.value.background, c.value.foreground);
+  const ColourPair& c = on ? d.config.colours.focus : d.config.colours.value;
+  PaintItem(Place(Item(d, d.focus)), c.background, c.foreground);
 }
 
 // The ring's neighbours of the focus; whether Enter is pushed there.
