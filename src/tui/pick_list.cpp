@@ -98,37 +98,28 @@ void Escape(PickList& l) {
 // head: they do nothing here either.
 void Ignore(PickList&) {}
 
-enum class Needs { kNothing, kTab };
-
 struct KeyBinding {
   bool extended;
   std::uint8_t code;
-  Needs needs;
+  bool tabKey;  // acts only in a list whose Tab and Shift-Tab move the bar
   void (*action)(PickList&);
 };
 
 constexpr KeyBinding kKeys[] = {
-    {true, scan::kHome, Needs::kNothing, PickHome},      {true, scan::kCtrlHome, Needs::kNothing, PickHome},
-    {true, scan::kCtrlPgUp, Needs::kNothing, PickHome},  {true, scan::kEnd, Needs::kNothing, PickEnd},
-    {true, scan::kCtrlEnd, Needs::kNothing, PickEnd},    {true, scan::kCtrlPgDn, Needs::kNothing, PickEnd},
-    {true, scan::kUp, Needs::kNothing, PickLineUp},      {true, scan::kShiftTab, Needs::kTab, PickLineUp},
-    {true, scan::kDown, Needs::kNothing, PickLineDown},  {false, kTab, Needs::kTab, PickLineDown},
-    {true, scan::kPgUp, Needs::kNothing, PickPageUp},    {true, scan::kPgDn, Needs::kNothing, PickPageDown},
-    {true, scan::kF1, Needs::kNothing, Ignore},          {true, scan::kCtrlF4, Needs::kNothing, Ignore},
-    {false, kEnter, Needs::kNothing, Enter},             {false, kEscape, Needs::kNothing, Escape},
+    {true, scan::kHome, false, PickHome},      {true, scan::kCtrlHome, false, PickHome},
+    {true, scan::kCtrlPgUp, false, PickHome},  {true, scan::kEnd, false, PickEnd},
+    {true, scan::kCtrlEnd, false, PickEnd},    {true, scan::kCtrlPgDn, false, PickEnd},
+    {true, scan::kUp, false, PickLineUp},      {true, scan::kShiftTab, true, PickLineUp},
+    {true, scan::kDown, false, PickLineDown},  {false, kTab, true, PickLineDown},
+    {true, scan::kPgUp, false, PickPageUp},    {true, scan::kPgDn, false, PickPageDown},
+    {true, scan::kF1, false, Ignore},          {true, scan::kCtrlF4, false, Ignore},
+    {false, kEnter, false, Enter},             {false, kEscape, false, Escape},
 };
-
-bool Enabled(const PickList& l, Needs needs) {
-  switch (needs) {
-    case Needs::kTab: return l.config.tabMoves;
-    default: return true;
-  }
-}
 
 void HandleKey(PickList& l, const InputEvent& e) {
   for (const KeyBinding& k : kKeys) {
     if (k.extended == e.extended && k.code == e.code) {
-      if (Enabled(l, k.needs)) k.action(l);
+      if (!k.tabKey || l.config.tabMoves) k.action(l);
       return;
     }
   }
