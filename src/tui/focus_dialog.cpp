@@ -2,7 +2,6 @@
 
 #include "tui/drawing.h"
 #include "tui/modal_screen.h"
-#include "tui/mouse.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 
@@ -126,9 +125,7 @@ void EditItem(FocusDialog& d) {
 void EnterBox(FocusDialog& d) {
   const FocusItem& it = Item(d, d.focus);
   for (;;) {
-    ShowMouse();  // a box waits as the dialog does, with the mouse cursor shown
-    const InputEvent e = NextEvent(kPollScreenSaver | kPollAutosave | kPollHelpKeys, TopicOf(d, it));
-    HideMouse();
+    const InputEvent e = WaitShown(kPollScreenSaver | kPollAutosave | kPollHelpKeys, TopicOf(d, it));
     if (!e.extended && (e.code == kEnter || e.code == kSpace)) {
       if (it.act != nullptr) it.act(d, d.focus);
       MoveAfterEdit(d, exit_key::kEnter);

@@ -17,9 +17,11 @@ ModalScreen::~ModalScreen() {
   MouseEvents.clickPending = false;
 }
 
-InputEvent ModalScreen::Wait() {
+InputEvent ModalScreen::Wait() { return WaitShown(poll_, helpTopic_, ctrlF4Topic_); }
+
+InputEvent WaitShown(unsigned poll, int helpTopic, int ctrlF4Topic) {
   ShowMouse();
-  const InputEvent ev = NextEvent(poll_, helpTopic_, ctrlF4Topic_);
+  const InputEvent ev = NextEvent(poll, helpTopic, ctrlF4Topic);
   HideMouse();
   return ev;
 }

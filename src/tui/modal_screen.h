@@ -36,4 +36,8 @@ class ModalScreen {
   unsigned poll_;
 };
 
+// The wait every screen and box makes: the next key or click, the mouse
+// cursor shown while waiting for it (for a wait inside an open screen).
+InputEvent WaitShown(unsigned poll, int helpTopic, int ctrlF4Topic = kDebugBoxTopic);
+
 }  // namespace zav::tui
