@@ -8,10 +8,6 @@
 
 namespace zav::core {
 
-namespace {
-inline constexpr int kPlayersInRunning = 4;
-}
-
 void ClearMatchList(CategoryRecord& c) {
   FreeMatches(c);
   c.matchCount = 0;
@@ -39,7 +35,7 @@ PairingStart StartPairing(CategoryRecord& c, Pairing& p) {
   p = Pairing{};
   ClearMatchList(c);
   bool failed = false;
-  p.left = BuildRefList(kPlayersInRunning, 0, c, p.players.head, p.players.tail, failed);
+  p.left = BuildRefList(kInRunningInListOrder, 0, c, p.players.head, p.players.tail, failed);
   PairingStart start = PairingStart::kReady;
   // The list built is what gets paired: it must fill the round exactly,
   // whatever inRunningCount says, or the pairing could never end.

@@ -15,6 +15,12 @@ inline constexpr int kNameOrder = 1;
 inline constexpr int kPoolOrder = 2;
 inline constexpr int kRankingOrder = 3;
 
+// The kinds of BuildRefList that have callers by name.
+inline constexpr int kPoolInListOrder = 1;
+inline constexpr int kInRunningInListOrder = 4;
+inline constexpr int kInRunningRanked = 6;
+inline constexpr int kInRunningByPoolRanked = 7;
+
 // Kinds of BuildRefList: which players are taken, in which order.
 //   1 pool equal to the given pool, player list order
 //   2 pool equal to the given pool, name order

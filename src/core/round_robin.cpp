@@ -9,9 +9,6 @@ namespace zav::core {
 
 namespace {
 
-inline constexpr int kPoolPlayers = 1;
-inline constexpr int kPlayersInRunning = 4;
-
 // Appends the matches of every pair of the list; false when a match cannot
 // be allocated or the count would pass 65535.
 bool PairAll(CategoryRecord& c, std::uint16_t pool, const PlayerRefNode* head) {
@@ -48,7 +45,7 @@ Outcome GenerateFor(CategoryRecord& c, int kind, std::uint16_t pool) {
   Outcome outcome = Outcome::kListFailed;
   if (!failed) {
     KeepPlayersInRunning(head, tail);
-    outcome = PairAll(c, kind == kPlayersInRunning ? 0 : pool, head) ? Outcome::kDone : Outcome::kMatchFailed;
+    outcome = PairAll(c, kind == kInRunningInListOrder ? 0 : pool, head) ? Outcome::kDone : Outcome::kMatchFailed;
   }
   if (head != nullptr) FreeRefList(head);
   return outcome;
@@ -62,10 +59,10 @@ std::uint16_t GenerateRoundRobin(CategoryRecord& c) {
   if (c.poolCount != 0) {
     // A 32-bit pool number, so that poolCount 65535 still ends the loop.
     for (std::uint32_t p = 1; outcome == Outcome::kDone && p <= c.poolCount; ++p) {
-      outcome = GenerateFor(c, kPoolPlayers, static_cast<std::uint16_t>(p));
+      outcome = GenerateFor(c, kPoolInListOrder, static_cast<std::uint16_t>(p));
     }
   } else {
-    outcome = GenerateFor(c, kPlayersInRunning, 0);
+    outcome = GenerateFor(c, kInRunningInListOrder, 0);
   }
   if (outcome == Outcome::kDone) return c.matchCount;
   // A pool whose players could not be listed stops the generation as a

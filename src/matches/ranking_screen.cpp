@@ -27,7 +27,6 @@ constexpr int kCounterColumns[] = {50, 57, 64, 71};  // Joué, Points, Sets, Sco
 constexpr int kSelectedColumn = 45, kSelectedWidth = 5;
 constexpr std::uint8_t kSpace = 32;
 constexpr int kPoolQuestion = 440, kAbandonQuestion = 480, kSelectionFull = 481;
-constexpr int kByPool = 7, kWholeCategory = 6;
 
 struct Selection {
   const core::CategoryRecord* category = nullptr;
@@ -117,7 +116,8 @@ std::uint16_t BuildRanking(int category, core::PlayerRefList& list, bool& failed
   core::CategoryRecord& c = core::Category(category);
   core::RecomputeResults(c);
   const bool byPool = c.situation == core::kPools && c.poolCount > 0 && tui::MessageBox(kPoolQuestion);
-  return core::BuildRefList(byPool ? kByPool : kWholeCategory, 0, c, list.head, list.tail, failed);
+  const int kind = byPool ? core::kInRunningByPoolRanked : core::kInRunningRanked;
+  return core::BuildRefList(kind, 0, c, list.head, list.tail, failed);
 }
 
 void ShowRanking(int category) {
