@@ -23,7 +23,6 @@ constexpr int kTitle = 451;
 constexpr int kStatusLine = 450;
 constexpr int kHelpTopic = tui::topic::kPlayersToDistribute;
 constexpr int kAlreadyDividedBox = 450, kMatchesErasedBox = 451, kAbandonBox = 452;
-constexpr int kPlayersInRunning = 4;
 constexpr int kTopRow = 2, kBottomRow = 22;
 
 struct Distribution {
@@ -101,7 +100,7 @@ bool DividePools(int category) {
   core::StartDivision(c, pools);
   core::PlayerRefList players;
   bool failed = false;
-  const std::uint16_t count = core::BuildRefList(kPlayersInRunning, 0, c, players.head, players.tail, failed);
+  const std::uint16_t count = core::BuildRefList(core::kInRunningInListOrder, 0, c, players.head, players.tail, failed);
   if (failed || count == 0) {
     // Error 1001 already shown; the resets stay, as after an abandon.
     if (players.head != nullptr) core::FreeRefList(players.head);

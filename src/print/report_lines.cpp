@@ -123,7 +123,7 @@ bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* rankin
       if (!sink(std::string("- Poule n° "_cp) + std::to_string(pool) + " :")) return false;
       core::PlayerRefNode *head = nullptr, *tail = nullptr;
       bool failed = false;
-      core::BuildRefList(1, pool, c, head, tail, failed);
+      core::BuildRefList(core::kPoolInListOrder, pool, c, head, tail, failed);
       bool ok = !failed;
       for (core::PlayerRefNode* n = head; ok && n != nullptr; n = n->next) ok = sink(PlayerLine(*n->player));
       core::FreeRefList(head);
