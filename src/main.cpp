@@ -1,14 +1,17 @@
-// Wires the terminal backend and runs the program.
+// Reads the command line, runs the commands that need no terminal, then
+// wires the terminal backend and runs the program.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_signals.h"
 #include "platform/video.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 #include "storage/options_file.h"
 #include "storage/save_all.h"
@@ -16,10 +19,47 @@
 namespace {
 zav::platform::TerminalConsole terminal;
 void ReleaseTerminal() { terminal.Stop(); }
+
+// A refused command line or folder: exit status 2.
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "zav: %s.\nzav --help donne l'usage.\n", why.c_str());
+  return 2;
+}
+
+// The commands that run without a terminal, in the tournament folder
+// (already entered); their paths are absolute. Each returns the exit
+// status.
+int RunExport(const zav::shell::CommandLine& line) {
+  (void)line;
+  std::fputs("zav: --export n'est pas disponible dans cette version.\n", stderr);
+  return 2;
+}
+
+int RunImport(const zav::shell::CommandLine& line) {
+  (void)line;
+  std::fputs("zav: --import n'est pas disponible dans cette version.\n", stderr);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace zav::platform;
+  zav::shell::CommandLine line = zav::shell::ParseCommandLine(argc, argv);
+  if (!line.error.empty()) return Refuse(line.error);
+  if (line.help) {
+    std::fwrite(zav::shell::UsageText().data(), 1, zav::shell::UsageText().size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (line.version) {
+    std::fputs("zav (Zavelmatch) " ZAV_VERSION "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  zav::shell::ResolveFromStartFolder(line);
+  if (const std::string why = zav::shell::EnterTournamentFolder(line); !why.empty()) return Refuse(why);
+  if (line.exportPages) return RunExport(line);
+  if (line.importPlayers) return RunImport(line);
+
   const char* term = std::getenv("TERM");
   switch (terminal.Start()) {
     case StartResult::kStarted:
