@@ -18,10 +18,13 @@ using Situation = std::uint8_t;
 inline constexpr Situation kUnused = 0;
 inline constexpr Situation kPools = 255;
 inline constexpr Situation kFinished = 254;
+inline constexpr Situation kFinal = 1;  // the last knockout stage: one match
 inline constexpr Situation kKnockoutStages[] = {64, 32, 16, 8, 4, 2, 1};
 
 constexpr bool IsKnockout(Situation s) {
-  return s == 1 || s == 2 || s == 4 || s == 8 || s == 16 || s == 32 || s == 64;
+  for (Situation stage : kKnockoutStages)
+    if (s == stage) return true;
+  return false;
 }
 
 struct PlayerRecord {
