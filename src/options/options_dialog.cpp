@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "platform/text.h"
+#include "settings/settings.h"
 #include "storage/options_file.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/mouse.h"
-#include "tui/settings.h"
 #include "tui/status_line.h"
 #include "tui/timers.h"
 
@@ -20,7 +20,7 @@ namespace zav::options {
 namespace {
 
 using namespace zav::platform::literals;
-using tui::PrinterType;
+using settings::PrinterType;
 using tui::SetColours;
 using tui::WriteAt;
 
@@ -50,8 +50,8 @@ constexpr std::array<PrinterType, 5> kPrinterOrder{PrinterType::kHpDeskJet, Prin
 // The dialog's state beside the widget's: the working copy of the settings
 // and, for each code text, whether the user edited it.
 struct OptionsState : tui::FocusDialog {
-  tui::SettingsRecord working;
-  std::array<bool, tui::kPrinterCodeCount> codeEdited{};
+  settings::SettingsRecord working;
+  std::array<bool, settings::kPrinterCodeCount> codeEdited{};
 };
 
 OptionsState& State(tui::FocusDialog& d) { return static_cast<OptionsState&>(d); }
@@ -253,8 +253,8 @@ void DrawWaitBox() {
 // ---- OK -------------------------------------------------------------------
 
 void ApplyMouse(bool wanted) {
-  if (wanted == tui::Settings.mouseWanted) return;
-  tui::Settings.mouseWanted = wanted;
+  if (wanted == settings::Settings.mouseWanted) return;
+  settings::Settings.mouseWanted = wanted;
   // The driver's state from before is put back either way; a mouse that
   // cannot start stays wanted, only out of use.
   tui::ReleaseMouse();
@@ -262,9 +262,9 @@ void ApplyMouse(bool wanted) {
 }
 
 void ApplyDelays(std::uint8_t autosave, std::uint8_t screenSaver) {
-  if (autosave == tui::Settings.autosaveDelay && screenSaver == tui::Settings.screenSaverDelay) return;
-  tui::Settings.autosaveDelay = autosave;
-  tui::Settings.screenSaverDelay = screenSaver;
+  if (autosave == settings::Settings.autosaveDelay && screenSaver == settings::Settings.screenSaverDelay) return;
+  settings::Settings.autosaveDelay = autosave;
+  settings::Settings.screenSaverDelay = screenSaver;
   if (tui::TimersOff())
     tui::ReleaseTimers();
   else
@@ -276,10 +276,10 @@ bool Accept(tui::FocusDialog& d) {
   DrawWaitBox();
   ApplyMouse(s.working.mouseWanted);
   ApplyDelays(s.working.autosaveDelay, s.working.screenSaverDelay);
-  tui::Settings.printerType = s.working.printerType;
-  for (std::size_t code = 0; code < tui::kPrinterCodeCount; ++code)
-    if (s.codeEdited[code]) tui::Settings.printerCodes[code] = storage::ParseCodeText(d.values[kFirstCode - 1 + code]);
-  tui::Settings.saveOptions = s.working.saveOptions;
+  settings::Settings.printerType = s.working.printerType;
+  for (std::size_t code = 0; code < settings::kPrinterCodeCount; ++code)
+    if (s.codeEdited[code]) settings::Settings.printerCodes[code] = storage::ParseCodeText(d.values[kFirstCode - 1 + code]);
+  settings::Settings.saveOptions = s.working.saveOptions;
   d.result = 1;
   return true;
 }
@@ -288,13 +288,13 @@ bool Accept(tui::FocusDialog& d) {
 
 void OptionsDialog() {
   OptionsState d;
-  d.working = tui::Settings;
+  d.working = settings::Settings;
   d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 6), 15}, .helpTopic = kDialogHelp, .clicks = false};
   d.items = kItems;
   d.values.resize(std::size(kItems));
   d.values[kAutosaveDelay - 1] = DelayField(d.working.autosaveDelay);
   d.values[kScreenSaverDelay - 1] = DelayField(d.working.screenSaverDelay);
-  for (std::size_t code = 0; code < tui::kPrinterCodeCount; ++code)
+  for (std::size_t code = 0; code < settings::kPrinterCodeCount; ++code)
     d.values[kFirstCode - 1 + code] = storage::FormatCodeText(d.working.printerCodes[code]).substr(0, kCodeWidth);
   d.draw = DrawFrame;
   d.drawValue = DrawValue;

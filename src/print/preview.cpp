@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "settings/settings.h"
 #include "storage/file_slots.h"
 #include "storage/index_files.h"
 #include "tui/drawing.h"
@@ -10,7 +11,6 @@
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
 #include "tui/modal_screen.h"
-#include "tui/settings.h"
 #include "tui/status_line.h"
 
 namespace zav::print {
@@ -121,7 +121,7 @@ void ToLast(PreviewState& p) {
 }
 
 void AskToPrint(PreviewState& p) {
-  if (tui::Settings.printerType == tui::PrinterType::kNone) {
+  if (settings::Settings.printerType == settings::PrinterType::kNone) {
     tui::MessageBox(1400);
   } else if (tui::MessageBox(1402)) {
     PrintFile(p.category);

@@ -7,7 +7,7 @@
 
 namespace zav::print {
 
-tui::PrinterCodes ActiveCodes;
+settings::PrinterCodes ActiveCodes;
 
 namespace {
 constexpr std::string_view kLineEnd = "\r\n";
@@ -29,18 +29,18 @@ bool PrintText(std::string_view s) {
 }
 
 bool ResetPrinter() {
-  const tui::PrinterType type = tui::Settings.printerType;
-  if (type == tui::PrinterType::kUserDefined)
-    ActiveCodes = tui::Settings.printerCodes;
-  else if (tui::IsKnownModel(type))
-    ActiveCodes = tui::BuiltInPrinterCodes(type);
-  const tui::PrinterCodes& c = ActiveCodes;
-  return PrintText(c[tui::kCompressedOff] + c[tui::kBoldOff] + c[tui::kUnderlineOff]);
+  const settings::PrinterType type = settings::Settings.printerType;
+  if (type == settings::PrinterType::kUserDefined)
+    ActiveCodes = settings::Settings.printerCodes;
+  else if (settings::IsKnownModel(type))
+    ActiveCodes = settings::BuiltInPrinterCodes(type);
+  const settings::PrinterCodes& c = ActiveCodes;
+  return PrintText(c[settings::kCompressedOff] + c[settings::kBoldOff] + c[settings::kUnderlineOff]);
 }
 
 bool PrintFileLine(std::string_view line, bool& creditSeen) {
-  const tui::PrinterCodes& c = ActiveCodes;
-  using namespace tui;  // the code names
+  const settings::PrinterCodes& c = ActiveCodes;
+  using namespace settings;  // the code names
   std::string out;
   const std::string_view start = line.substr(0, 3);
   if (start == "ZAV") {

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tui/settings.h"
+#include "settings/settings.h"
 
 namespace zav::print {
 
 // The codes of the printer in use, loaded by ResetPrinter; they stay until
 // the next one.
-extern tui::PrinterCodes ActiveCodes;
+extern settings::PrinterCodes ActiveCodes;
 
 // Ends a page: between two credit lines and after the last line printed.
 inline constexpr std::uint8_t kFormFeed = 12;

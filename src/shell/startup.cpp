@@ -5,6 +5,7 @@
 #include "core/category_table.h"
 #include "core/report.h"
 #include "help/help.h"
+#include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
@@ -17,7 +18,6 @@
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::shell {
@@ -33,7 +33,7 @@ void PrepareServices() {
   storage::ReadOptions();
   // A mouse that cannot start stays wanted (and is written back so): only
   // MouseInfo says it is out of use for this run.
-  if (tui::Settings.mouseWanted) tui::InitMouse();
+  if (settings::Settings.mouseWanted) tui::InitMouse();
   if (!tui::TimersOff()) tui::PrepareTimers();
 }
 

@@ -10,19 +10,19 @@ namespace zav::storage {
 
 namespace {
 
-using tui::PrinterType;
+using settings::PrinterType;
 
 struct CodeKey {
   const char* key;
-  tui::PrinterCode code;
+  settings::PrinterCode code;
 };
-constexpr std::array<CodeKey, tui::kPrinterCodeCount> kCodeKeys{{
-    {"CompressedOn=", tui::kCompressedOn},
-    {"CompressedOff=", tui::kCompressedOff},
-    {"BoldOn=", tui::kBoldOn},
-    {"BoldOff=", tui::kBoldOff},
-    {"UnderlineOn=", tui::kUnderlineOn},
-    {"UnderlineOff=", tui::kUnderlineOff},
+constexpr std::array<CodeKey, settings::kPrinterCodeCount> kCodeKeys{{
+    {"CompressedOn=", settings::kCompressedOn},
+    {"CompressedOff=", settings::kCompressedOff},
+    {"BoldOn=", settings::kBoldOn},
+    {"BoldOff=", settings::kBoldOff},
+    {"UnderlineOn=", settings::kUnderlineOn},
+    {"UnderlineOff=", settings::kUnderlineOff},
 }};
 
 struct PrinterName {
@@ -99,7 +99,7 @@ std::string ParseCodeText(std::string_view text) {
   bool digits = true;  // the item holds only digits
   bool empty = true;
   auto endItem = [&] {
-    if (codes.size() < tui::kMaxCodeLength) codes.push_back(static_cast<char>(digits && !empty ? value : 0));
+    if (codes.size() < settings::kMaxCodeLength) codes.push_back(static_cast<char>(digits && !empty ? value : 0));
     value = 0;
     digits = true;
     empty = true;
@@ -119,7 +119,7 @@ std::string ParseCodeText(std::string_view text) {
   return codes;
 }
 
-void ApplyOptionsLine(std::string_view line, tui::SettingsRecord& settings) {
+void ApplyOptionsLine(std::string_view line, settings::SettingsRecord& settings) {
   // A CR left at the end (a line ended by CR CR LF, or a last line with no
   // LF) is no part of the value.
   while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -129,7 +129,7 @@ void ApplyOptionsLine(std::string_view line, tui::SettingsRecord& settings) {
     return;
   }
   if (After(line, "AutoSaveDelay=", value)) {
-    settings.autosaveDelay = Delay(value, tui::SettingsRecord{}.autosaveDelay);
+    settings.autosaveDelay = Delay(value, settings::SettingsRecord{}.autosaveDelay);
     return;
   }
   if (After(line, "Printer=", value)) {
@@ -151,10 +151,10 @@ void ApplyOptionsLine(std::string_view line, tui::SettingsRecord& settings) {
     settings.saveOptions = SaysOn(value);
     return;
   }
-  if (After(line, "ScreenSaveDelay=", value)) settings.screenSaverDelay = Delay(value, tui::SettingsRecord{}.screenSaverDelay);
+  if (After(line, "ScreenSaveDelay=", value)) settings.screenSaverDelay = Delay(value, settings::SettingsRecord{}.screenSaverDelay);
 }
 
-std::vector<std::string> OptionsLines(const tui::SettingsRecord& settings) {
+std::vector<std::string> OptionsLines(const settings::SettingsRecord& settings) {
   std::vector<std::string> lines;
   lines.push_back("Version=1.20");
   lines.push_back(std::string("MouseDriver=") + (settings.mouseWanted ? "ON" : "OFF"));
@@ -171,14 +171,14 @@ void ReadOptions() {
   BindFile(kOptionsSlot, kOptionsFile);
   if (!OpenFile(kOptionsSlot)) return;
   // A read error ends the reading; what was read so far stands.
-  while (!AtEnd(kOptionsSlot) && ReadItem(kOptionsSlot)) ApplyOptionsLine(LineBuffer(kOptionsSlot), tui::Settings);
+  while (!AtEnd(kOptionsSlot) && ReadItem(kOptionsSlot)) ApplyOptionsLine(LineBuffer(kOptionsSlot), settings::Settings);
   CloseFile(kOptionsSlot);
-  if (tui::IsKnownModel(tui::Settings.printerType))
-    tui::Settings.printerCodes = tui::BuiltInPrinterCodes(tui::Settings.printerType);
+  if (settings::IsKnownModel(settings::Settings.printerType))
+    settings::Settings.printerCodes = settings::BuiltInPrinterCodes(settings::Settings.printerType);
 }
 
 void WriteOptions() {
-  const std::vector<std::string> lines = OptionsLines(tui::Settings);
+  const std::vector<std::string> lines = OptionsLines(settings::Settings);
   const bool replaced = ReplaceWholeFile(kOptionsSlot, kOptionsFile, kOptionsFile, kOptionsScratch, [&] {
     for (const std::string& line : lines) {
       LineBuffer(kOptionsSlot) = line;
@@ -190,7 +190,7 @@ void WriteOptions() {
 }
 
 void WriteOptionsAtEnd() {
-  if (tui::Settings.saveOptions) WriteOptions();
+  if (settings::Settings.saveOptions) WriteOptions();
 }
 
 }  // namespace zav::storage

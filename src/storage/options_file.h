@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tui/settings.h"
+#include "settings/settings.h"
 
 namespace zav::storage {
 
@@ -25,9 +25,9 @@ inline constexpr const char* kOptionsBackup = "ZAV.I~I";
 // Where the new file is written before it takes the place of the old one.
 inline constexpr const char* kOptionsScratch = "ZAV.INI.new";
 
-// Reads ZAV.INI into tui::Settings.
+// Reads ZAV.INI into settings::Settings.
 void ReadOptions();
-// Writes tui::Settings to ZAV.INI: the new file is written whole beside
+// Writes settings::Settings to ZAV.INI: the new file is written whole beside
 // the old one, the old one is kept as ZAV.I~I, then the new one is renamed
 // into place; when the new file cannot be written nothing changes.
 void WriteOptions();
@@ -36,16 +36,16 @@ void WriteOptions();
 void WriteOptionsAtEnd();
 
 // One line's effect on the settings (the line without its end).
-void ApplyOptionsLine(std::string_view line, tui::SettingsRecord& settings);
+void ApplyOptionsLine(std::string_view line, settings::SettingsRecord& settings);
 // The lines WriteOptions writes, without their ends.
-std::vector<std::string> OptionsLines(const tui::SettingsRecord& settings);
+std::vector<std::string> OptionsLines(const settings::SettingsRecord& settings);
 
 // A code sequence as text: each byte in decimal followed by one blank.
 std::string FormatCodeText(std::string_view codes);
 // Back from the text: blank-separated decimal numbers, each keeping its low
 // eight bits; an item that is not all digits (an empty one between two
 // blanks included) gives 0; a final empty item adds nothing. At most
-// tui::kMaxCodeLength bytes.
+// settings::kMaxCodeLength bytes.
 std::string ParseCodeText(std::string_view text);
 
 }  // namespace zav::storage

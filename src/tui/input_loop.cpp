@@ -1,10 +1,10 @@
 #include "tui/input_loop.h"
 
 #include "platform/input.h"
+#include "settings/settings.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
 #include "tui/screen_saver.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::tui {
@@ -46,8 +46,8 @@ InputEvent NextEvent(unsigned flags, int helpTopic, int ctrlF4Topic) {
     // saver drops a save that falls due while the screen is black, and one
     // already due would otherwise wait a whole delay more (a machine waking
     // from sleep brings both at once).
-    if ((flags & kPollAutosave) != 0 && Settings.autosaveDelay != 0 && TimerState.autosaveDue) RunAutosave();
-    if ((flags & kPollScreenSaver) != 0 && Settings.screenSaverDelay != 0 && TimerState.screenSaverDue)
+    if ((flags & kPollAutosave) != 0 && settings::Settings.autosaveDelay != 0 && TimerState.autosaveDue) RunAutosave();
+    if ((flags & kPollScreenSaver) != 0 && settings::Settings.screenSaverDelay != 0 && TimerState.screenSaverDue)
       RunScreenSaver();
     if (KeyWaiting()) {
       InputEvent ev;

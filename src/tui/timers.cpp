@@ -5,7 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/ticks.h"
-#include "tui/settings.h"
+#include "settings/settings.h"
 
 namespace zav::tui {
 
@@ -37,10 +37,10 @@ void TimerTick() {
 // up, or one whose delay is off, changes nothing by ticking on.
 std::int64_t TicksToNextThreshold() {
   std::int64_t horizon = kFarHorizon;
-  if (Settings.autosaveDelay != 0 && !TimerState.autosaveDue)
+  if (settings::Settings.autosaveDelay != 0 && !TimerState.autosaveDue)
     horizon = std::min<std::int64_t>(horizon, std::int64_t{TimerState.autosaveThreshold} -
                                                   TimerState.autosaveCounter);
-  if (Settings.screenSaverDelay != 0 && !TimerState.screenSaverDue)
+  if (settings::Settings.screenSaverDelay != 0 && !TimerState.screenSaverDue)
     horizon = std::min<std::int64_t>(horizon, std::int64_t{TimerState.screenSaverThreshold} -
                                                   TimerState.idleCounter);
   return horizon;
@@ -61,8 +61,8 @@ std::int32_t Threshold(std::uint8_t delay) {
 
 void PrepareTimers() {
   TimerState.ticksPerSecond = platform::kTicksPerSecond;
-  TimerState.autosaveThreshold = Threshold(Settings.autosaveDelay);
-  TimerState.screenSaverThreshold = Threshold(Settings.screenSaverDelay);
+  TimerState.autosaveThreshold = Threshold(settings::Settings.autosaveDelay);
+  TimerState.screenSaverThreshold = Threshold(settings::Settings.screenSaverDelay);
   TimerState.autosaveCounter = 0;
   TimerState.idleCounter = 0;
   // A flag left up from before (a delay of 0 has a threshold of 0 and
@@ -104,7 +104,7 @@ void AutosaveDone() {
   TimerState.autosaveDue = false;
 }
 
-bool TimersOff() { return Settings.autosaveDelay == 0 && Settings.screenSaverDelay == 0; }
+bool TimersOff() { return settings::Settings.autosaveDelay == 0 && settings::Settings.screenSaverDelay == 0; }
 
 void ResetTimers() {
   ReleaseTimers();

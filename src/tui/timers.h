@@ -20,7 +20,7 @@ struct TimerStateRecord {
 
 extern TimerStateRecord TimerState;
 
-// The two delays are settings (tui/settings.h); the thresholds follow them.
+// The two delays are settings (settings/settings.h); the thresholds follow them.
 //
 // Sets the rate and both thresholds from the delays, zeroes the counters,
 // lowers both due flags and installs the tick handler (again when the

@@ -9,10 +9,10 @@
 #include "matches/match_list_creation.h"
 #include "matches/short_name.h"
 #include "platform/mouse_driver.h"
-#include "tui/settings.h"
-#include "tui/timers.h"
 #include "players/player_fixture.h"
+#include "settings/settings.h"
 #include "tui/screen_layer.h"
+#include "tui/timers.h"
 
 namespace zav::matches {
 namespace {
@@ -189,8 +189,8 @@ void RecordCounters() {
 // always describe the list, a pending match being in neither.
 TEST_F(MatchCreationScreenTest, AnAutomaticSaveFindsTheCountersEqualToTheList) {
   savedCounters.clear();
-  tui::Settings.autosaveDelay = 1;
-  tui::Settings.screenSaverDelay = 0;
+  settings::Settings.autosaveDelay = 1;
+  settings::Settings.screenSaverDelay = 0;
   tui::PrepareTimers();
   tui::SetAutosaveRoutine(RecordCounters);
   Round(2, 4);

@@ -7,11 +7,11 @@
 
 #include "platform/mouse_driver.h"
 #include "platform/ticks.h"
+#include "settings/settings.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::options {
@@ -23,8 +23,8 @@ using testing::kEnter;
 using testing::kEscape;
 using testing::Key;
 using testing::kTab;
-using tui::PrinterType;
-using tui::Settings;
+using settings::PrinterType;
+using settings::Settings;
 namespace scan = tui::scan;
 
 const Input kSpace = Key(' ', 0x39);
@@ -105,7 +105,7 @@ TEST_F(OptionsDialogTest, LooksAsDrawnWithTheDefaultsAndWithAUserDefinedPrinter)
   Settings.saveOptions = false;
   testing::ExpectGolden("options_dialog_user_colour.txt", Opened());
   UseScheme(false);
-  tui::ResetSettings();
+  settings::ResetSettings();
   testing::ExpectGolden("options_dialog_mono.txt", Opened());
 }
 
@@ -137,11 +137,11 @@ TEST_F(OptionsDialogTest, TheFocusSkipsWhatIsNotInUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    tui::ResetSettings();
+    settings::ResetSettings();
     c.setup();
     std::vector<Input> inputs = c.inputs;
     inputs.insert(inputs.end(), {kEscape, kEnter});
-    const tui::SettingsRecord before = Settings;
+    const settings::SettingsRecord before = Settings;
     std::vector<int> foci = Run(inputs);
     foci.resize(c.foci.size());
     EXPECT_EQ(foci, c.foci);
@@ -159,7 +159,7 @@ TEST_F(OptionsDialogTest, OkAppliesEverySettingAndTheDelaysAtOnce) {
   EXPECT_EQ(Settings.autosaveDelay, 1);
   EXPECT_EQ(Settings.screenSaverDelay, 1);
   EXPECT_EQ(Settings.printerType, PrinterType::kUserDefined);
-  EXPECT_EQ(Settings.printerCodes, (tui::PrinterCodes{Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}),
+  EXPECT_EQ(Settings.printerCodes, (settings::PrinterCodes{Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}),
                                                       Bytes({27, 45, 1}), Bytes({27, 45, 0})}));
   EXPECT_FALSE(Settings.saveOptions);
   EXPECT_TRUE(Settings.mouseWanted);
@@ -194,8 +194,8 @@ TEST_F(OptionsDialogTest, BothDelaysOffRemoveTheTickHandlerAndOneOnInstallsItAga
 
 TEST_F(OptionsDialogTest, AnnulerAndEscapeKeepEverySetting) {
   Settings.printerType = PrinterType::kUserDefined;
-  Settings.printerCodes[tui::kCompressedOn] = Bytes({27, 15});
-  const tui::SettingsRecord before = Settings;
+  Settings.printerCodes[settings::kCompressedOn] = Bytes({27, 15});
+  const settings::SettingsRecord before = Settings;
   // The mouse unticked, the autosave off, then Escape in the first code text
   // after typing: its text comes back and the focus goes to Annuler.
   std::string shown;
@@ -216,10 +216,10 @@ TEST_F(OptionsDialogTest, ACodeTextLeftAsShownKeepsItsWholeSequence) {
   Settings.printerCodes = {longCodes, Bytes({18}), longCodes, "", "", ""};
   // Every code field entered and left with Enter, the third one retyped.
   Run(Join({Repeat(kTab, 10), {kEnter, kEnter}, Typed("27 69 "), {kEnter, kEnter, kEnter, kEnter, kPgDn, kEnter}}));
-  EXPECT_EQ(Settings.printerCodes[tui::kCompressedOn], longCodes);
-  EXPECT_EQ(Settings.printerCodes[tui::kCompressedOff], Bytes({18}));
-  EXPECT_EQ(Settings.printerCodes[tui::kBoldOn], Bytes({27, 69}));
-  EXPECT_EQ(Settings.printerCodes[tui::kBoldOff], "");
+  EXPECT_EQ(Settings.printerCodes[settings::kCompressedOn], longCodes);
+  EXPECT_EQ(Settings.printerCodes[settings::kCompressedOff], Bytes({18}));
+  EXPECT_EQ(Settings.printerCodes[settings::kBoldOn], Bytes({27, 69}));
+  EXPECT_EQ(Settings.printerCodes[settings::kBoldOff], "");
 }
 
 TEST_F(OptionsDialogTest, TheMouseSwitchedOffAndOnKeepsTheScreenContract) {

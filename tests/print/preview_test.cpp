@@ -10,13 +10,13 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "print/printer_output.h"
+#include "settings/settings.h"
 #include "storage/index_files.h"
 #include "storage/storage_fixture.h"
 #include "support/cp437_text.h"
 #include "support/printer_recorder.h"
 #include "tui/error_box.h"
 #include "tui/input_loop.h"
-#include "tui/settings.h"
 
 namespace zav::print {
 namespace {
@@ -153,7 +153,7 @@ TEST_F(PreviewTest, ALongLineIsCutAtTheFrame) {
 }
 
 TEST_F(PreviewTest, AFileLongerThanTheIndexShowsItsFirst2500LinesAndPrintsThemAll) {
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;
   UseFile(1, Numbered(3000));
   Run(1, {Extended(scan::kEnd), Extended(scan::kDown), Extended(scan::kPgDn), kPrintKey, kYes},
       [&] { EXPECT_EQ(TopShown(), 2480); });
@@ -169,7 +169,7 @@ void ShowHelp(int) {
 
 TEST_F(PreviewTest, AfterHelpThePreviewReadsItsOwnIndexAndPrintsItsOwnFile) {
   tui::SetHelpHooks(ShowHelp, nullptr);
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;  // no codes: the bytes are the file's
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;  // no codes: the bytes are the file's
   UseFile(2, Numbered(50));
   Run(2, {Extended(scan::kF1), Extended(scan::kPgDn), kPrintKey, kYes}, [&] { EXPECT_EQ(TopShown(), 21); });
   EXPECT_EQ(storage::LineTable.loadedIndex, storage::kPrintIndexLoaded);
@@ -187,7 +187,7 @@ TEST_F(PreviewTest, WithoutPrinterTypeTheKeyITellsSoAndPrintsNothing) {
 }
 
 TEST_F(PreviewTest, PrintingWrapsTheLinesAndEndsWithOneFormFeed) {
-  tui::Settings.printerType = tui::PrinterType::kProPrinter;
+  settings::Settings.printerType = settings::PrinterType::kProPrinter;
   UseFile(1, "ZAV x\r\n--- s\r\n- Poule 1\r\nplain\r\nZAV y\r\n");
   Run(1, {Key('I', 0x17), kYes}, [&] { EXPECT_EQ(Text(3, 2, 6), "ZAV x "); });
   const std::string reset = "\x12\x1b" "F\x1b-" + std::string(1, '\0');
@@ -199,7 +199,7 @@ TEST_F(PreviewTest, PrintingWrapsTheLinesAndEndsWithOneFormFeed) {
 }
 
 TEST_F(PreviewTest, NoPaperAtTheFirstByteThenRecommencerGoesOn) {
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;
   UseFile(1, Numbered(3));
   printer.FailAt(0, platform::kPrinterOutOfPaper);
   Run(1, {kPrintKey, kYes, kRetry});
@@ -208,7 +208,7 @@ TEST_F(PreviewTest, NoPaperAtTheFirstByteThenRecommencerGoesOn) {
 }
 
 TEST_F(PreviewTest, GivingUpAByteEndsThePrintingButTheFormFeedIsStillTried) {
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;
   UseFile(1, Numbered(3));
   printer.FailAt(9, platform::kPrinterIoError);  // in line 2
   Run(1, {kPrintKey, kYes, kGiveUp});
@@ -216,7 +216,7 @@ TEST_F(PreviewTest, GivingUpAByteEndsThePrintingButTheFormFeedIsStillTried) {
 }
 
 TEST_F(PreviewTest, EscapeStopsThePrintingAfterTheCurrentLine) {
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;
   UseFile(1, Numbered(100));
   printer.afterByte = [](std::size_t count) {
     if (count == 12) platform::KeyStroke({27, 1});  // typed during line 2
@@ -226,7 +226,7 @@ TEST_F(PreviewTest, EscapeStopsThePrintingAfterTheCurrentLine) {
 }
 
 TEST_F(PreviewTest, StoppedWhileThePrinterHeldAByteNoQuestionIsAsked) {
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;
   UseFile(1, Numbered(3));
   printer.FailAt(4, platform::kPrinterStopped, 2);  // the byte, then the form feed
   Run(1, {kPrintKey, kYes});
@@ -235,7 +235,7 @@ TEST_F(PreviewTest, StoppedWhileThePrinterHeldAByteNoQuestionIsAsked) {
 }
 
 TEST_F(PreviewTest, APrintingLostAtItsEndIsPrintedAgainOnRecommencer) {
-  tui::Settings.printerType = tui::PrinterType::kUserDefined;
+  settings::Settings.printerType = settings::PrinterType::kUserDefined;
   UseFile(1, Numbered(2));
   printer.endFault = platform::kPrinterNotAnswering;
   std::string line;

@@ -23,15 +23,15 @@ std::string Bytes(std::initializer_list<int> values) {
 
 // The codes of each printer model, in decimal as the printer manuals give them.
 struct ModelCodes {
-  tui::PrinterType type;
+  settings::PrinterType type;
   std::string compressedOn, compressedOff, boldOn, boldOff, underlineOn, underlineOff;
 };
 const ModelCodes kModels[] = {
-    {tui::PrinterType::kHpDeskJet, Bytes({27, 40, 115, 50, 48, 72}), Bytes({27, 40, 115, 49, 48, 72}), Bytes({27, 40, 115, 51, 66}),
+    {settings::PrinterType::kHpDeskJet, Bytes({27, 40, 115, 50, 48, 72}), Bytes({27, 40, 115, 49, 48, 72}), Bytes({27, 40, 115, 51, 66}),
      Bytes({27, 40, 115, 48, 66}), Bytes({27, 38, 100, 51, 68}), Bytes({27, 38, 100, 64})},
-    {tui::PrinterType::kProPrinter, Bytes({15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
-    {tui::PrinterType::kEpsonLx, Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
-    {tui::PrinterType::kUserDefined, Bytes({1, 2}), Bytes({3}), Bytes({4, 5, 6}), Bytes({7}), Bytes({0, 8}), Bytes({9})},
+    {settings::PrinterType::kProPrinter, Bytes({15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
+    {settings::PrinterType::kEpsonLx, Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}), Bytes({27, 45, 0})},
+    {settings::PrinterType::kUserDefined, Bytes({1, 2}), Bytes({3}), Bytes({4, 5, 6}), Bytes({7}), Bytes({0, 8}), Bytes({9})},
 };
 
 class PrinterOutputTest : public zav::testing::ScreenTest {
@@ -39,16 +39,16 @@ class PrinterOutputTest : public zav::testing::ScreenTest {
   void SetUp() override {
     UseScheme(true);
     ActiveCodes = {};
-    tui::ResetSettings();
+    settings::ResetSettings();
   }
   void TearDown() override {
-    tui::ResetSettings();
+    settings::ResetSettings();
     ActiveCodes = {};
     ScreenTest::TearDown();
   }
-  void UsePrinter(tui::PrinterType type, const tui::PrinterCodes& user = {}) {
-    tui::Settings.printerType = type;
-    tui::Settings.printerCodes = user;
+  void UsePrinter(settings::PrinterType type, const settings::PrinterCodes& user = {}) {
+    settings::Settings.printerType = type;
+    settings::Settings.printerCodes = user;
   }
   zav::testing::PrinterRecorder printer;
 };
@@ -81,9 +81,9 @@ TEST_F(PrinterOutputTest, EachModelWrapsTheLinesInItsCodes) {
 }
 
 TEST_F(PrinterOutputTest, OtherTypesKeepTheCodesAlreadyLoaded) {
-  UsePrinter(tui::PrinterType::kProPrinter);
+  UsePrinter(settings::PrinterType::kProPrinter);
   ASSERT_TRUE(ResetPrinter());
-  UsePrinter(tui::PrinterType::kNone);
+  UsePrinter(settings::PrinterType::kNone);
   printer.bytes.clear();
   ASSERT_TRUE(ResetPrinter());
   EXPECT_EQ(printer.bytes, Bytes({18, 27, 70, 27, 45, 0}));

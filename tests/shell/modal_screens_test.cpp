@@ -21,9 +21,11 @@
 #include "options/options_dialog.h"
 #include "platform/mouse_driver.h"
 #include "players/player_dialog.h"
+#include "players/player_picker.h"
 #include "players/pool_division.h"
 #include "print/preview.h"
 #include "print/print_file.h"
+#include "settings/settings.h"
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
 #include "shell/main_menu.h"
@@ -37,9 +39,7 @@
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
 #include "tui/mouse.h"
-#include "players/player_picker.h"
 #include "tui/screen_layer.h"
-#include "tui/settings.h"
 
 namespace zav::shell {
 namespace {
@@ -294,9 +294,9 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
        {Waiting(kF1), Waiting(kCtrlF4), Waiting(Key('i', 0x17)), Waiting(kYes), Waiting(kEscape)},
        [] {
          print::InitPrintFile(1);
-         tui::Settings.printerType = tui::PrinterType::kUserDefined;
+         settings::Settings.printerType = settings::PrinterType::kUserDefined;
          print::PrintCategory(1);
-         tui::Settings.printerType = tui::PrinterType::kNone;
+         settings::Settings.printerType = settings::PrinterType::kNone;
        },
        {734, -1}},
       {"preview with no printer",

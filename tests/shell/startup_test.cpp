@@ -9,7 +9,9 @@
 
 #include "core/category_table.h"
 #include "platform/mouse_driver.h"
+#include "platform/ticks.h"
 #include "platform/video.h"
+#include "settings/settings.h"
 #include "storage/file_slots.h"
 #include "support/scratch_directory.h"
 #include "support/screen_fixture.h"
@@ -18,9 +20,7 @@
 #include "tui/detection.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
-#include "platform/ticks.h"
 
 namespace zav::shell {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(StartupTest, SchemeFromDisplayAndSwitches) {
 }
 
 TEST_F(StartupTest, BothDelaysZeroInstallNoTimer) {
-  tui::Settings.autosaveDelay = 0;
-  tui::Settings.screenSaverDelay = 0;
+  settings::Settings.autosaveDelay = 0;
+  settings::Settings.screenSaverDelay = 0;
   StartScreen(true);
   platform::ResetBiosVideo(80, 25, true);
   script().Then([] { EXPECT_EQ(platform::CurrentTickHandler(), nullptr); }).Key(' ', 57).Key('q', 16).Key('n', 49).Key('o', 24);
@@ -128,7 +128,7 @@ TEST_F(StartupTest, OptionsAreReadBehindTheSplashAndWrittenAtTheEndWhenAsked) {
     SCOPED_TRACE(c.saveLine);
     std::filesystem::remove("ZAV.I~I");
     testing::WriteBytes("ZAV.INI", file + c.saveLine);
-    tui::ResetSettings();
+    settings::ResetSettings();
     tui::ResetMouse();
     StartScreen(true);
     platform::ResetBiosVideo(80, 25, true);
@@ -166,7 +166,7 @@ TEST_F(StartupTest, AMouseThatCannotStartStaysWanted) {
   ::testing::internal::CaptureStdout();
   RunProgram(1, argv, nullptr);
   ::testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(tui::Settings.mouseWanted);
+  EXPECT_TRUE(settings::Settings.mouseWanted);
   EXPECT_FALSE(tui::MouseInfo.inUse);
   EXPECT_NE(testing::ReadBytes("ZAV.INI").find("MouseDriver=ON\r\n"), std::string::npos);
 }

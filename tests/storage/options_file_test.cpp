@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings.h"
 #include "storage/directory.h"
 #include "storage_fixture.h"
-#include "tui/settings.h"
 
 namespace zav::storage {
 namespace {
 
 using testing::StorageTest;
-using tui::PrinterType;
-using tui::Settings;
+using settings::PrinterType;
+using settings::Settings;
 
 std::string Bytes(std::initializer_list<int> codes) {
   std::string s;
@@ -59,18 +59,18 @@ TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
   struct Case {
     const char* what;
     std::string file;  // nullptr-like: "<none>" means no file at all
-    void (*expect)(const tui::SettingsRecord&);
+    void (*expect)(const settings::SettingsRecord&);
   };
-  const tui::SettingsRecord defaults;
+  const settings::SettingsRecord defaults;
   const Case cases[] = {
-      {"no file", "<none>", [](const tui::SettingsRecord& s) {
+      {"no file", "<none>", [](const settings::SettingsRecord& s) {
          EXPECT_TRUE(s.mouseWanted);
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.screenSaverDelay, 3);
          EXPECT_EQ(s.printerType, PrinterType::kNone);
          EXPECT_TRUE(s.saveOptions);
        }},
-      {"empty file", "", [](const tui::SettingsRecord& s) {
+      {"empty file", "", [](const settings::SettingsRecord& s) {
          EXPECT_TRUE(s.mouseWanted);
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_TRUE(s.saveOptions);
@@ -79,57 +79,57 @@ TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
        "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=07\r\nScreenSaveDelay=12\r\nPrinter=USERDEFINED\r\n"
        "CompressedOn=15 \r\nCompressedOff=18 \r\nBoldOn=27 69 \r\nBoldOff=27 70 \r\nUnderlineOn=27 45 1 \r\n"
        "UnderlineOff=27 45 0 \r\nSaveOptions=OFF\r\n",
-       [](const tui::SettingsRecord& s) {
+       [](const settings::SettingsRecord& s) {
          EXPECT_FALSE(s.mouseWanted);
          EXPECT_EQ(s.autosaveDelay, 7);
          EXPECT_EQ(s.screenSaverDelay, 12);
          EXPECT_EQ(s.printerType, PrinterType::kUserDefined);
-         EXPECT_EQ(s.printerCodes, tui::BuiltInPrinterCodes(PrinterType::kProPrinter));
+         EXPECT_EQ(s.printerCodes, settings::BuiltInPrinterCodes(PrinterType::kProPrinter));
          EXPECT_FALSE(s.saveOptions);
        }},
       {"LF alone, a stray CR, no end on the last line",
        "AutoSaveDelay=5\nPrinter=USERDEFINED\nBoldOn=27 69 \r\r\nBoldOff=27 70 \r",
-       [](const tui::SettingsRecord& s) {
+       [](const settings::SettingsRecord& s) {
          EXPECT_EQ(s.autosaveDelay, 5);
-         EXPECT_EQ(s.printerCodes[tui::kBoldOn], Bytes({27, 69}));
-         EXPECT_EQ(s.printerCodes[tui::kBoldOff], Bytes({27, 70}));
+         EXPECT_EQ(s.printerCodes[settings::kBoldOn], Bytes({27, 69}));
+         EXPECT_EQ(s.printerCodes[settings::kBoldOff], Bytes({27, 70}));
        }},
-      {"delays that are not numbers", "AutoSaveDelay=xx\r\nScreenSaveDelay=5 \r\n", [](const tui::SettingsRecord& s) {
+      {"delays that are not numbers", "AutoSaveDelay=xx\r\nScreenSaveDelay=5 \r\n", [](const settings::SettingsRecord& s) {
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.screenSaverDelay, 3);
        }},
-      {"delays with signs or nothing", "AutoSaveDelay=+5\r\nScreenSaveDelay=\r\n", [](const tui::SettingsRecord& s) {
+      {"delays with signs or nothing", "AutoSaveDelay=+5\r\nScreenSaveDelay=\r\n", [](const settings::SettingsRecord& s) {
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.screenSaverDelay, 3);
        }},
-      {"only two characters of a delay", "AutoSaveDelay=120\r\nScreenSaveDelay=00\r\n", [](const tui::SettingsRecord& s) {
+      {"only two characters of a delay", "AutoSaveDelay=120\r\nScreenSaveDelay=00\r\n", [](const settings::SettingsRecord& s) {
          EXPECT_EQ(s.autosaveDelay, 12);
          EXPECT_EQ(s.screenSaverDelay, 0);
        }},
-      {"anything but ON is off", "MouseDriver=on\r\nSaveOptions=YES\r\n", [](const tui::SettingsRecord& s) {
+      {"anything but ON is off", "MouseDriver=on\r\nSaveOptions=YES\r\n", [](const settings::SettingsRecord& s) {
          EXPECT_FALSE(s.mouseWanted);
          EXPECT_FALSE(s.saveOptions);
        }},
       {"keys in another case and unknown lines",
        "mousedriver=OFF\r\nAUTOSAVEDELAY=01\r\n MouseDriver=OFF\r\nPrinter = EPSONLX\r\n[ZAV]\r\nColours=ON\r\n",
-       [](const tui::SettingsRecord& s) {
+       [](const settings::SettingsRecord& s) {
          EXPECT_TRUE(s.mouseWanted);
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.printerType, PrinterType::kNone);
        }},
       {"a known model overrides the code lines", "Printer=EPSONLX\r\nBoldOn=1 2 3 \r\nCompressedOn=9 \r\n",
-       [](const tui::SettingsRecord& s) {
+       [](const settings::SettingsRecord& s) {
          EXPECT_EQ(s.printerType, PrinterType::kEpsonLx);
-         EXPECT_EQ(s.printerCodes, tui::BuiltInPrinterCodes(PrinterType::kEpsonLx));
+         EXPECT_EQ(s.printerCodes, settings::BuiltInPrinterCodes(PrinterType::kEpsonLx));
        }},
       {"an unknown model keeps the type read before", "Printer=HPDESKJET\r\nPrinter=LASER\r\nPrinter=NONE\r\n",
-       [](const tui::SettingsRecord& s) { EXPECT_EQ(s.printerType, PrinterType::kHpDeskJet); }},
+       [](const settings::SettingsRecord& s) { EXPECT_EQ(s.printerType, PrinterType::kHpDeskJet); }},
       {"a model name as a prefix of the value", "Printer=PROPRINTER XL\r\n",
-       [](const tui::SettingsRecord& s) { EXPECT_EQ(s.printerType, PrinterType::kProPrinter); }},
+       [](const settings::SettingsRecord& s) { EXPECT_EQ(s.printerType, PrinterType::kProPrinter); }},
       {"a long line keeps 255 characters; its rest is not a line",
-       longCode + "AutoSaveDelay=01\r\nPrinter=USERDEFINED\r\n", [](const tui::SettingsRecord& s) {
+       longCode + "AutoSaveDelay=01\r\nPrinter=USERDEFINED\r\n", [](const settings::SettingsRecord& s) {
          // "BoldOn=" and 248 sevens: one number, its low eight bits.
-         EXPECT_EQ(s.printerCodes[tui::kBoldOn].size(), 1u);
+         EXPECT_EQ(s.printerCodes[settings::kBoldOn].size(), 1u);
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.printerType, PrinterType::kUserDefined);
        }},
@@ -139,17 +139,17 @@ TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
          for (int i = 0; i < 121; ++i) codes += "1 ";
          return codes + "23 \r\n";
        }(),
-       [](const tui::SettingsRecord& s) {
-         EXPECT_EQ(s.printerCodes[tui::kUnderlineOn], std::string(121, '\x01') + '\x02');
+       [](const settings::SettingsRecord& s) {
+         EXPECT_EQ(s.printerCodes[settings::kUnderlineOn], std::string(121, '\x01') + '\x02');
        }},
-      {"a 1Ah ends the file", "AutoSaveDelay=01\r\n\x1A" "ScreenSaveDelay=09\r\n", [](const tui::SettingsRecord& s) {
+      {"a 1Ah ends the file", "AutoSaveDelay=01\r\n\x1A" "ScreenSaveDelay=09\r\n", [](const settings::SettingsRecord& s) {
          EXPECT_EQ(s.autosaveDelay, 1);
          EXPECT_EQ(s.screenSaverDelay, 3);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    tui::ResetSettings();
+    settings::ResetSettings();
     RemoveFile(kOptionsFile);
     if (c.file != "<none>") WriteBytes(kOptionsFile, c.file);
     ReadOptions();
@@ -178,18 +178,18 @@ TEST_F(OptionsFileTest, WritesTheseExactBytes) {
             "UnderlineOff=255 0 \r\nSaveOptions=OFF\r\n");
 
   // Read back, the same settings.
-  const tui::SettingsRecord written = Settings;
-  tui::ResetSettings();
+  const settings::SettingsRecord written = Settings;
+  settings::ResetSettings();
   ReadOptions();
   EXPECT_TRUE(Settings == written);
 
   // A sequence too long for its line keeps the whole numbers that fit:
   // "CompressedOn=" and sixty "200 " are 253 characters.
-  Settings.printerCodes[tui::kCompressedOn] = std::string(100, '\xC8');
+  Settings.printerCodes[settings::kCompressedOn] = std::string(100, '\xC8');
   WriteOptions();
-  tui::ResetSettings();
+  settings::ResetSettings();
   ReadOptions();
-  EXPECT_EQ(Settings.printerCodes[tui::kCompressedOn], std::string(60, '\xC8'));
+  EXPECT_EQ(Settings.printerCodes[settings::kCompressedOn], std::string(60, '\xC8'));
 
   // Only a user-defined printer has its code lines written.
   Settings.printerType = PrinterType::kHpDeskJet;

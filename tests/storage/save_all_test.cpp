@@ -9,6 +9,7 @@
 #include "core/category_table.h"
 #include "platform/mouse_driver.h"
 #include "platform/text.h"
+#include "settings/settings.h"
 #include "shell/category_dialog.h"
 #include "storage/directory.h"
 #include "storage/save_files.h"
@@ -18,7 +19,6 @@
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::storage {
@@ -192,13 +192,13 @@ class AutosaveTest : public SaveAllTest {
  protected:
   void SetUp() override {
     SaveAllTest::SetUp();
-    tui::Settings.autosaveDelay = 1;
-    tui::Settings.screenSaverDelay = 0;
+    settings::Settings.autosaveDelay = 1;
+    settings::Settings.screenSaverDelay = 0;
     tui::PrepareTimers();
     PrepareSaving();
   }
   void TearDown() override {
-    tui::Settings = tui::SettingsRecord{};
+    settings::Settings = settings::SettingsRecord{};
     SaveAllTest::TearDown();
   }
   static constexpr int kMinute = 18 * 60;

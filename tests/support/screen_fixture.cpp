@@ -11,16 +11,16 @@
 #include "platform/mouse_driver.h"
 #include "platform/ticks.h"
 #include "platform/video.h"
+#include "settings/settings.h"
 #include "tui/colour_scheme.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::testing {
 
 void ScreenTest::SetUp() {
-  tui::ResetSettings();
+  settings::ResetSettings();
   StartScreen(true);
 }
 
@@ -54,7 +54,7 @@ void ScreenTest::UseScheme(bool colours) {
 // Nothing a test changed in the program's global state outlives it.
 void ScreenTest::TearDown() {
   tui::ColourScheme = tui::kColourScheme;
-  tui::ResetSettings();
+  settings::ResetSettings();
   tui::ResetTimers();
   tui::ResetMouse();
   core::ResetCategoryTable();

@@ -7,9 +7,9 @@
 
 #include "box_fixture.h"
 #include "platform/mouse_driver.h"
+#include "settings/settings.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::tui {
@@ -230,8 +230,8 @@ void CountAutosave() {
 TEST_F(MessageBoxTest, RunsTheScreenSaverButNeverTheAutosave) {
   gAutosaves = 0;
   SetAutosaveRoutine(CountAutosave);
-  Settings.autosaveDelay = 1;     // due after 1080 ticks
-  Settings.screenSaverDelay = 3;  // 3240 ticks
+  settings::Settings.autosaveDelay = 1;     // due after 1080 ticks
+  settings::Settings.screenSaverDelay = 3;  // 3240 ticks
   PrepareTimers();
   script()
       .Pass(1080)

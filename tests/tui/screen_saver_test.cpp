@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/mouse_driver.h"
+#include "settings/settings.h"
 #include "support/screen_fixture.h"
 #include "tui/burst_console.h"
 #include "tui/input_loop.h"
 #include "tui/message_box.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
-#include "tui/settings.h"
 #include "tui/timers.h"
 
 namespace zav::tui {
@@ -48,8 +48,8 @@ class ScreenSaverTest : public testing::ScreenTest {
     before_ = testing::FullDump();
   }
   void Prepare(std::uint8_t autosaveDelay, std::uint8_t screenSaverDelay) {
-    Settings.autosaveDelay = autosaveDelay;
-    Settings.screenSaverDelay = screenSaverDelay;
+    settings::Settings.autosaveDelay = autosaveDelay;
+    settings::Settings.screenSaverDelay = screenSaverDelay;
     PrepareTimers();
   }
   bool Black() {

@@ -6,11 +6,11 @@
 
 #include "platform/input.h"
 #include "platform/ticks.h"
+#include "settings/settings.h"
 #include "support/screen_fixture.h"
 #include "tui/burst_console.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
-#include "tui/settings.h"
 
 namespace zav::tui {
 namespace {
@@ -30,8 +30,8 @@ class TimersTest : public testing::ScreenTest {
     gAutosaveRuns = 0;
   }
   void Prepare(std::uint8_t autosaveDelay, std::uint8_t screenSaverDelay) {
-    Settings.autosaveDelay = autosaveDelay;
-    Settings.screenSaverDelay = screenSaverDelay;
+    settings::Settings.autosaveDelay = autosaveDelay;
+    settings::Settings.screenSaverDelay = screenSaverDelay;
     PrepareTimers();
   }
   // Runs the script's waits as an idle program would; returns how many.

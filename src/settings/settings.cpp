@@ -1,8 +1,8 @@
-#include "tui/settings.h"
+#include "settings/settings.h"
 
 #include <initializer_list>
 
-namespace zav::tui {
+namespace zav::settings {
 
 SettingsRecord Settings;
 
@@ -40,4 +40,4 @@ const PrinterCodes& BuiltInPrinterCodes(PrinterType type) {
 
 void ResetSettings() { Settings = SettingsRecord{}; }
 
-}  // namespace zav::tui
+}  // namespace zav::settings

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zav::tui {
+namespace zav::settings {
 
 enum class PrinterType : std::uint8_t {
   kNone = 0,
@@ -56,4 +56,4 @@ bool IsKnownModel(PrinterType type);
 // Back to the defaults (tests).
 void ResetSettings();
 
-}  // namespace zav::tui
+}  // namespace zav::settings
