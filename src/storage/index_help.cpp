@@ -1,14 +1,30 @@
 // The help side of the index files: ZAVHLP.NDX is current while it carries
-// the modification time of the ZAV.HLP it was built from.
+// the modification time of the ZAV.HLP it was built from. One that must be
+// built goes where the help found it a place (the user's cache folder),
+// whose folders are made when missing.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string>
 
 #include "platform/clock.h"
+#include "storage/file_errors.h"
 #include "storage/index_files.h"
+#include "tui/error_box.h"
 
 namespace zav::storage {
 
 namespace {
 std::string gTextPath(kHelpFileName), gIndexPath(kHelpIndexName);
+
+// Makes the folders above `path` (private to the user, as a cache is);
+// a failure is left for the index's opening to report.
+void MakeFoldersAbove(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+  }
+}
 }  // namespace
 
 void SetHelpFilePaths(std::string_view text, std::string_view index) {
@@ -36,6 +52,13 @@ void StampHelpIndex() {
 bool PrepareHelpIndex() {
   if (LineTable.loadedIndex == kHelpIndexLoaded) return true;
   if (HelpIndexStale()) {
+    // No folder to keep an index in (no home folder): the index is missing.
+    if (gIndexPath.empty()) {
+      tui::CurrentFileName = kHelpIndexName;
+      tui::ErrorBox(ErrorCode(ENOENT, Transfer::kOther));
+      return false;
+    }
+    MakeFoldersAbove(gIndexPath);
     if (!BuildIndex(kHelpIndexKind)) return false;
     StampHelpIndex();
   }

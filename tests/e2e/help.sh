@@ -4,8 +4,9 @@
 # menu back exactly; F1 in the player dialog, the results list, the result
 # dialog, the print preview and the options dialog (an item and the dialog)
 # opens their own pages; Ctrl-F4 shows the debug box; a changed ZAV.HLP is
-# indexed again; an installed ZAV started from another folder still has its
-# help.
+# indexed again; the index of a help file in the tournament folder is kept
+# in the user's cache, never beside it; an installed ZAV started from
+# another folder still has its help and reads the index installed with it.
 source "$(dirname "$0")/lib/tmux.bash"
 
 help_file="$(dirname "$ZAV_BIN")/ZAV.HLP"
@@ -25,8 +26,11 @@ menu="$(screen_text)"
 keys F1
 wait_for "Pressez \"T\" pour accéder à la table des matières"
 wait_help "LE MENU PRINCIPAL"
-[ -f "$E2E_DIR/ZAVHLP.NDX" ] || fail "no index built beside the help file"
-[ "$(stat -c %Y "$E2E_DIR/ZAVHLP.NDX")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not stamped"
+# The shell's HOME is the scratch folder: the cache is its .cache/zav.
+index=("$E2E_DIR"/.cache/zav/ZAVHLP-*.NDX)
+[ ${#index[@]} = 1 ] && [ -f "${index[0]}" ] || fail "no index built in the user's cache"
+[ ! -e "$E2E_DIR/ZAVHLP.NDX" ] || fail "index written in the tournament folder"
+[ "$(stat -c %Y "${index[0]}")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not stamped"
 
 keys T
 wait_for "Table des matières"
@@ -52,7 +56,7 @@ wait_until "the main menu did not come back after the debug box" screen_is "$men
 touch -d "2020-02-02 10:00:00" "$E2E_DIR/ZAV.HLP"
 keys F1
 wait_help "LE MENU PRINCIPAL"
-[ "$(stat -c %Y "$E2E_DIR/ZAVHLP.NDX")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not rebuilt"
+[ "$(stat -c %Y "${index[0]}")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not rebuilt"
 keys Escape
 wait_gone "AIDE"
 
@@ -146,13 +150,17 @@ quit_zav
 prefix="$E2E_DIR/prefix"
 cmake --install "$(dirname "$ZAV_BIN")" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 [ -f "$prefix/share/zav/ZAV.HLP" ] || fail "ZAV.HLP not installed under share/zav"
+[ -f "$prefix/share/zav/ZAVHLP.NDX" ] || fail "ZAVHLP.NDX not installed under share/zav"
+installed="$(stat -c %Y.%Z "$prefix/share/zav/ZAVHLP.NDX")"
 mkdir -p "$E2E_DIR/ailleurs"
 type_line "cd $E2E_DIR/ailleurs && clear"
 ZAV_BIN="$prefix/bin/zav" open_main_menu
 keys F1
 wait_help "LE MENU PRINCIPAL"
-[ -f "$prefix/share/zav/ZAVHLP.NDX" ] || fail "no index beside the installed help file"
-[ ! -e "$E2E_DIR/ailleurs/ZAVHLP.NDX" ] || fail "index written in the current directory"
+[ "$(stat -c %Y.%Z "$prefix/share/zav/ZAVHLP.NDX")" = "$installed" ] || fail "the installed index was written"
+[ -z "$(ls -A "$E2E_DIR/ailleurs")" ] || fail "files written in the current directory: $(ls -A "$E2E_DIR/ailleurs")"
+index=("$E2E_DIR"/.cache/zav/ZAVHLP-*.NDX)
+[ ${#index[@]} = 1 ] || fail "an index built in the cache for the installed help file"
 keys Escape
 wait_gone "AIDE"
 quit_zav

@@ -2,9 +2,7 @@
 // and loaded only when needed, and the viewer reading each line by its
 // position; then where the help file is looked for.
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,14 +43,19 @@ class ShowHelpTest : public storage::testing::StorageTest {
     StorageTest::SetUp();
     storage::ResetLineTable();
     // The test program has no help file beside it: only the current
-    // directory's counts.
+    // directory's counts, and its index goes to a cache of the test's own.
     storage::SetHelpFilePaths("ZAV.HLP", "ZAVHLP.NDX");
+    ::setenv("XDG_CACHE_HOME", (std::filesystem::current_path() / "cache").c_str(), 1);
+    index_ = CachedIndexPath("ZAV.HLP");
   }
   void TearDown() override {
     storage::ResetLineTable();
     storage::SetHelpFilePaths("ZAV.HLP", "ZAVHLP.NDX");
+    ::unsetenv("XDG_CACHE_HOME");
     StorageTest::TearDown();
   }
+
+  std::string index_;  // where the current directory's help file has its index
 
   std::string Row(int row) {
     std::string s = Text(3, row, 73);
@@ -79,19 +82,21 @@ TEST_F(ShowHelpTest, TheIndexIsBuiltOnceAndLoadedAgainOnlyWhenNeeded) {
   WriteBytes("ZAV.HLP", Lines(40));
   SetTime("ZAV.HLP", 1000000);
   F1(12, [this] { EXPECT_EQ(Row(2), "ligne 12"); });
-  ASSERT_TRUE(std::filesystem::exists("ZAVHLP.NDX"));
-  EXPECT_EQ(std::filesystem::file_size("ZAVHLP.NDX"), 40u * 4);
-  EXPECT_EQ(TimeOf("ZAVHLP.NDX"), TimeOf("ZAV.HLP"));
+  ASSERT_TRUE(std::filesystem::exists(index_));
+  EXPECT_EQ(index_.rfind((std::filesystem::current_path() / "cache/zav/ZAVHLP-").string(), 0), 0u) << index_;
+  EXPECT_FALSE(std::filesystem::exists("ZAVHLP.NDX"));  // never in the tournament folder
+  EXPECT_EQ(std::filesystem::file_size(index_.c_str()), 40u * 4);
+  EXPECT_EQ(TimeOf(index_.c_str()), TimeOf("ZAV.HLP"));
   EXPECT_EQ(storage::LineTable.loadedIndex, storage::kHelpIndexLoaded);
 
   // A second F1 neither builds nor loads: the index file is not touched,
   // and a position changed in the table stays as it is.
   struct stat built {};
-  ::stat("ZAVHLP.NDX", &built);
+  ::stat(index_.c_str(), &built);
   storage::LineTable.positions[1] = storage::LineTable.positions[3];
   F1(1, [this] { EXPECT_EQ(Row(2), "ligne 3"); });
   struct stat after {};
-  ::stat("ZAVHLP.NDX", &after);
+  ::stat(index_.c_str(), &after);
   EXPECT_EQ(after.st_ctim.tv_sec, built.st_ctim.tv_sec);
   EXPECT_EQ(after.st_ctim.tv_nsec, built.st_ctim.tv_nsec);
 
@@ -99,7 +104,7 @@ TEST_F(ShowHelpTest, TheIndexIsBuiltOnceAndLoadedAgainOnlyWhenNeeded) {
   // not rebuilt (its stamp still matches).
   storage::LineTable.loadedIndex = storage::kPrintIndexLoaded;
   storage::LineTable.lineCount = 3;
-  SetTime("ZAVHLP.NDX", 1000000);
+  SetTime(index_, 1000000);
   F1(30, [this] { EXPECT_EQ(Row(2), "ligne 30"); });
   EXPECT_EQ(storage::LineTable.lineCount, 40);
 
@@ -108,7 +113,7 @@ TEST_F(ShowHelpTest, TheIndexIsBuiltOnceAndLoadedAgainOnlyWhenNeeded) {
   SetTime("ZAV.HLP", 2000000);
   F1(2, [this] { EXPECT_EQ(Row(2), "ligne 1"); });
   EXPECT_EQ(storage::LineTable.lineCount, 60);
-  EXPECT_EQ(TimeOf("ZAVHLP.NDX").seconds, 2000000);
+  EXPECT_EQ(TimeOf(index_.c_str()).seconds, 2000000);
 }
 
 TEST_F(ShowHelpTest, ALongLineKeepsTheFollowingLinesInPlace) {
@@ -147,76 +152,92 @@ TEST_F(ShowHelpTest, NoHelpFileIsReportedAndNothingIsShown) {
 }
 
 // A program installed as <prefix>/bin/zav with its help in
-// <prefix>/share/zav, started from another folder.
+// <prefix>/share/zav, started from another folder; the user's cache in the
+// scratch folder.
 class HelpLocationTest : public ::testing::Test {
  protected:
   testing::ScratchDirectory scratch_;
   std::string prefix_ = (scratch_.path() / "prefix").string();
+  std::string cache_ = (scratch_.path() / "cache").string();
   void SetUp() override {
     std::filesystem::create_directories(prefix_ + "/bin");
     std::filesystem::create_directories(prefix_ + "/share/zav");
     std::filesystem::create_directories("work");
+    ::setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("XDG_CACHE_HOME"); }
+
+  // A help file with an index stamped as current beside it.
+  void WriteIndexed(const std::string& folder) {
+    testing::WriteBytes(folder + "/ZAV.HLP", "x\r\n");
+    testing::WriteBytes(folder + "/ZAVHLP.NDX", std::string(4, '\0'));
+    platform::FileTime t;
+    ASSERT_TRUE(platform::GetFileTime((folder + "/ZAV.HLP").c_str(), t));
+    ASSERT_TRUE(platform::SetFileTime((folder + "/ZAVHLP.NDX").c_str(), t));
   }
 };
 
 TEST_F(HelpLocationTest, CurrentDirectoryFirstThenTheInstallationThenBesideTheProgram) {
   const std::string program = prefix_ + "/bin/zav";
   std::filesystem::current_path("work");
-  // Nowhere: the current directory's names, so the error names ZAV.HLP.
+  const std::string work = std::filesystem::current_path().string();
+  // Nowhere: the current directory's name, so the error names ZAV.HLP.
   HelpFilePaths p = LocateHelpFile(program);
   EXPECT_EQ(p.text, "ZAV.HLP");
-  EXPECT_EQ(p.index, "ZAVHLP.NDX");
+  EXPECT_EQ(p.index, CachedIndexPath(work + "/ZAV.HLP"));
 
-  testing::WriteBytes(prefix_ + "/bin/ZAV.HLP", "x\r\n");
+  // Beside the program (a build tree), its index current there.
+  WriteIndexed(prefix_ + "/bin");
   p = LocateHelpFile(program);
   EXPECT_EQ(p.text, prefix_ + "/bin/ZAV.HLP");
   EXPECT_EQ(p.index, prefix_ + "/bin/ZAVHLP.NDX");
 
+  // The data folder seen from the program comes first; an index that is
+  // not current there is kept in the cache instead.
   testing::WriteBytes(prefix_ + "/share/zav/ZAV.HLP", "x\r\n");
+  testing::WriteBytes(prefix_ + "/share/zav/ZAVHLP.NDX", "");
+  platform::SetFileTime((prefix_ + "/share/zav/ZAVHLP.NDX").c_str(), platform::FileTime{1000, 0});
   p = LocateHelpFile(program);
   EXPECT_EQ(p.text, prefix_ + "/bin/../share/zav/ZAV.HLP");
-  EXPECT_EQ(p.index, prefix_ + "/bin/../share/zav/ZAVHLP.NDX");
+  EXPECT_EQ(p.index, CachedIndexPath(prefix_ + "/share/zav/ZAV.HLP"));
+  WriteIndexed(prefix_ + "/share/zav");
+  EXPECT_EQ(LocateHelpFile(program).index, prefix_ + "/bin/../share/zav/ZAVHLP.NDX");
 
+  // The current directory's help file wins; its index never goes there.
   testing::WriteBytes("ZAV.HLP", "x\r\n");
+  testing::WriteBytes("ZAVHLP.NDX", "");
+  platform::SetFileTime("ZAVHLP.NDX", platform::FileTime{1000, 0});
   p = LocateHelpFile(program);
   EXPECT_EQ(p.text, "ZAV.HLP");
-  EXPECT_EQ(p.index, "ZAVHLP.NDX");
+  EXPECT_EQ(p.index, CachedIndexPath(work + "/ZAV.HLP"));
+  WriteIndexed(".");
+  EXPECT_EQ(LocateHelpFile(program).index, "./ZAVHLP.NDX");  // read, never written
 }
 
-// Root may write any folder, so as root the look-up runs in a child that
-// has become an ordinary user; the child sends back the two paths.
-TEST_F(HelpLocationTest, AnIndexThatCannotGoBesideTheHelpFileIsKeptInTheCurrentDirectory) {
-  testing::WriteBytes(prefix_ + "/share/zav/ZAV.HLP", "x\r\n");
-  ::chmod(scratch_.path().c_str(), 0755);
-  ::chmod((prefix_ + "/share/zav").c_str(), 0555);
-  std::filesystem::current_path("work");
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    const uid_t nobody = 65534;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-                             ::setresuid(nobody, nobody, nobody) != 0))
-      ::_exit(2);
-    if (::access((prefix_ + "/share/zav").c_str(), W_OK) == 0) ::_exit(3);
-    const HelpFilePaths p = LocateHelpFile(prefix_ + "/bin/zav");
-    const std::string answer = p.text + "\n" + p.index;
-    ::_exit(::write(pipeEnds[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size()) ? 0 : 4);
-  }
-  ::close(pipeEnds[1]);
-  std::string answer;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::chmod((prefix_ + "/share/zav").c_str(), 0755);
-  // 2: the child could not become an ordinary user; 3: the folder stayed writable.
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(answer, prefix_ + "/bin/../share/zav/ZAV.HLP\nZAVHLP.NDX");
+TEST_F(HelpLocationTest, EachHelpFileHasAnIndexOfItsOwnInTheUsersCache) {
+  const std::string a = CachedIndexPath(prefix_ + "/share/zav/ZAV.HLP");
+  EXPECT_EQ(a.rfind(cache_ + "/zav/ZAVHLP-", 0), 0u) << a;
+  EXPECT_EQ(a.substr(a.size() - 4), ".NDX");
+  EXPECT_NE(a, CachedIndexPath(prefix_ + "/bin/ZAV.HLP"));
+  // One file, however it is named, has one index.
+  std::filesystem::create_directories("t");
+  testing::WriteBytes("t/ZAV.HLP", "x\r\n");
+  const std::string viaWork = CachedIndexPath("t/ZAV.HLP");
+  std::filesystem::current_path("t");
+  EXPECT_EQ(CachedIndexPath("ZAV.HLP"), viaWork);
+  EXPECT_EQ(CachedIndexPath("../t/./ZAV.HLP"), viaWork);
+
+  // Without an absolute XDG_CACHE_HOME, the home's .cache.
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home != nullptr ? home : "";
+  ::setenv("HOME", "/home/organisateur", 1);
+  ::setenv("XDG_CACHE_HOME", "relatif/cache", 1);
+  EXPECT_EQ(UserCacheFolder(), "/home/organisateur/.cache/zav");
+  ::unsetenv("XDG_CACHE_HOME");
+  EXPECT_EQ(UserCacheFolder(), "/home/organisateur/.cache/zav");
+  ::setenv("XDG_CACHE_HOME", "/var/cache/moi", 1);
+  EXPECT_EQ(UserCacheFolder(), "/var/cache/moi/zav");
+  if (home != nullptr) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
 }
 
 }  // namespace
