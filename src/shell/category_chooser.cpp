@@ -4,12 +4,14 @@
 
 #include "core/category_table.h"
 #include "shell/category_list.h"
-#include "tui/colour_scheme.h"
 #include "tui/help_topics.h"
 #include "tui/input_loop.h"
 #include "tui/modal_screen.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::shell {
 
@@ -28,8 +30,8 @@ bool Acceptable(int mode, int category) {
 }
 
 void PaintBar(int category, bool on) {
-  SetBackground(on ? Pick(0, 6) : CategoryBoxBackground());
-  SetForeground(on ? 15 : CategoryBoxForeground());
+  SetBackground(on ? Pick(kDialogFocus) : CategoryBoxBackground());
+  SetForeground(on ? kFocusForeground : CategoryBoxForeground());
   GoTo(kBarColumn, CategoryRow(category));
   PaintAttribute(kBarWidth);
 }
@@ -65,8 +67,8 @@ int Target(std::uint8_t scanCode, int current) {
 
 int ChooseCategory(int mode) {
   ModalScreen screen(kHelpTopic);
-  ShowStatus(1201);
-  ShowTitle(0);
+  ShowStatus(kCategoryChooserStatus);
+  ShowTitle(kCategorySelectionTitle);
   int current = 1;
   PaintBar(current, true);
 

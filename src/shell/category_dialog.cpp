@@ -10,13 +10,16 @@
 #include "platform/text.h"
 #include "print/print_file.h"
 #include "tui/drawing.h"
-#include "tui/colour_scheme.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 #include "tui/modal_screen.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::shell {
 
@@ -50,7 +53,7 @@ Dialog gDialog;  // the dialog open (one at a time)
 enum Item { kName = 1, kSituation, kOk, kCancel };
 
 void ChooseSituation(tui::FocusDialog& d, int) {
-  if (gDialog.mode == 1 && !tui::MessageBox(301)) return;
+  if (gDialog.mode == 1 && !tui::MessageBox(tui::kChangeStartingSituationBox)) return;
   const core::Situation chosen = PickSituation(gDialog.category);
   if (chosen == core::kUnused) return;
   gDialog.situation = chosen;
@@ -66,12 +69,12 @@ tui::FocusMove AfterNameEdit(std::uint16_t exitCode) {
 }
 
 constexpr tui::FocusItem kItems[] = {
-    {.kind = tui::ItemKind::kField, .column = 41, .row = 10, .width = kNameLength, .status = 301,
+    {.kind = tui::ItemKind::kField, .column = 41, .row = 10, .width = kNameLength, .status = tui::kCategoryNameStatus,
      .exitMask = tui::kUpperCaseFieldExitMask},
-    {.kind = tui::ItemKind::kButton, .column = 41, .row = 11, .width = kSituationTextWidth, .status = 302,
+    {.kind = tui::ItemKind::kButton, .column = 41, .row = 11, .width = kSituationTextWidth, .status = tui::kStartingSituationStatus,
      .act = ChooseSituation},
-    {.kind = tui::ItemKind::kOk, .column = 24, .row = 12, .width = 10, .status = 303, .label = "    OK    "},
-    {.kind = tui::ItemKind::kCancel, .column = 45, .row = 12, .width = 11, .status = 304, .label = "  Annuler  "},
+    {.kind = tui::ItemKind::kOk, .column = 24, .row = 12, .width = 10, .status = tui::kCategoryOkStatus, .label = "    OK    "},
+    {.kind = tui::ItemKind::kCancel, .column = 45, .row = 12, .width = 11, .status = tui::kCategoryCancelStatus, .label = "  Annuler  "},
 };
 
 void DrawFrame(tui::FocusDialog&) {
@@ -85,7 +88,7 @@ void DrawFrame(tui::FocusDialog&) {
 
   tui::PaintShadow(65, 10, 13, 16, 51);
 
-  SetColours({gDialog.boxBackground, 15});
+  SetColours({gDialog.boxBackground, tui::kBoxTitle});
   WriteAt(32, 9, " Catégorie n° "_cp);
   tui::WriteNumber(gDialog.category, 0);
   tui::WriteText(" ");
@@ -106,11 +109,11 @@ int CategoryDialog(int mode, int category) {
   gDialog.mode = mode;
   gDialog.category = category;
   gDialog.situation = gDialog.openingSituation = slot.situation;
-  gDialog.boxBackground = tui::Pick(7, 1);
-  gDialog.boxForeground = tui::Pick(0, 14);
+  gDialog.boxBackground = tui::Pick(tui::kDialogBackground);
+  gDialog.boxForeground = tui::Pick(tui::kBoxForeground);
 
   tui::FocusDialog d;
-  d.config = {.colours = {gDialog.boxBackground, 15, tui::Pick(0, 6), 15},
+  d.config = {.colours = {gDialog.boxBackground, tui::kBoxValue, tui::Pick(tui::kDialogFocus), tui::kFocusForeground},
               .helpTopic = mode == 0 ? tui::topic::kCategoryCreation : tui::topic::kCategoryChange,
               .leftRightHomeEnd = true,
               .clickMovesFocusToOk = false,
@@ -131,7 +134,7 @@ int CategoryDialog(int mode, int category) {
 
 bool CreateCategory(int category) {
   tui::ModalScreen screen;  // puts the title back
-  tui::ShowTitle(1);
+  tui::ShowTitle(tui::kCategoryCreationTitle);
   bool accepted = CategoryDialog(0, category) != 0;
   if (accepted) print::InitPrintFile(category);
   return accepted;
@@ -139,15 +142,15 @@ bool CreateCategory(int category) {
 
 bool DeleteCategory(int category) {
   tui::ModalScreen screen;
-  tui::ShowTitle(2);
-  bool confirmed = tui::MessageBox(201);
+  tui::ShowTitle(tui::kCategoryDestructionTitle);
+  bool confirmed = tui::MessageBox(tui::kDeleteCategoryBox);
   if (confirmed) core::ClearCategory(core::Category(category));
   return confirmed;
 }
 
 bool ChangeCategory(int category) {
   tui::ModalScreen screen;
-  tui::ShowTitle(3);
+  tui::ShowTitle(tui::kCategoryChangeTitle);
   int result = CategoryDialog(1, category);
   core::CategoryRecord& slot = core::Category(category);
   if (result == 2) {
@@ -156,7 +159,7 @@ bool ChangeCategory(int category) {
     slot.unplayedCount = 0;
     if (slot.firstPlayer != nullptr) core::ClearResults(slot);
   }
-  if (result != 0 && tui::MessageBox(304)) print::InitPrintFile(category);
+  if (result != 0 && tui::MessageBox(tui::kResetHistoryBox)) print::InitPrintFile(category);
   return result != 0;
 }
 

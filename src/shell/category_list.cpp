@@ -6,7 +6,7 @@
 #include "core/situation_text.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
-#include "tui/colour_scheme.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 
 namespace zav::shell {
@@ -19,7 +19,6 @@ namespace {
 constexpr int kLeft = 44;        // the box spans columns 44 to 78
 constexpr int kNameColumn = 51;
 constexpr int kSituationColumn = 72;
-constexpr std::uint8_t kTitlesForeground = 15;
 
 constexpr auto kUnusedRow = "....................     "_cp;
 constexpr auto kBoxTitle = " Catégories "_cp;
@@ -38,8 +37,8 @@ void SetBoxColours() {
 
 }  // namespace
 
-std::uint8_t CategoryBoxBackground() { return Pick(7, 1); }
-std::uint8_t CategoryBoxForeground() { return Pick(0, 14); }
+std::uint8_t CategoryBoxBackground() { return Pick(kDialogBackground); }
+std::uint8_t CategoryBoxForeground() { return Pick(kBoxForeground); }
 
 void DrawCategoryBox() {
   SetBoxColours();
@@ -54,7 +53,7 @@ void DrawCategoryBox() {
     WriteNumber(n, 2);
   }
   WriteAt(kLeft, 23, Edge("╚"_cp, "═"_cp, "╝"_cp));
-  SetForeground(kTitlesForeground);
+  SetForeground(tui::kBoxTitle);
   WriteAt(55, 1, kBoxTitle);
   WriteAt(48, 2, kHeader);
 }

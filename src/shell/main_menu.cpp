@@ -8,10 +8,11 @@
 #include "shell/category_list.h"
 #include "shell/main_menu_commands.h"
 #include "tui/drawing.h"
-#include "tui/colour_scheme.h"
 #include "tui/bar_menu.h"
 #include "tui/help_topics.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
+#include "tui/status_numbers.h"
 
 namespace zav::shell {
 
@@ -28,22 +29,21 @@ struct MenuColours {
 };
 
 MenuColours Colours() {
-  if (InColour()) return {3, 14, 4, 15};
-  return {7, 0, 0, 15};
+  return {Pick(kMenuBackground), Pick(kBoxForeground), Pick(kMenuBar), kFocusForeground};
 }
 
 // The nine commands on rows 7 to 15; "Quitter" ends the menu when the user
 // confirms it.
 constexpr BarEntry kCommands[] = {
-    {"(C)réation d'une catégorie"_cp, 'C', 0x2E, 1, [](BarMenu&) { CreationCommand(); }},
-    {"(D)estruction d'une catégorie"_cp, 'D', 0x20, 2, [](BarMenu&) { DestructionCommand(); }},
-    {"(P)aramètres d'une catégorie"_cp, 'P', 0x19, 3, [](BarMenu&) { ParametersCommand(); }},
-    {"(G)estion d'une catégorie"_cp, 'G', 0x22, 4, [](BarMenu&) { ManagementCommand(); }},
-    {"(I)mpression des résultats"_cp, 'I', 0x17, 5, [](BarMenu&) { PrintingCommand(); }},
-    {"(S)auvetage sur disque"_cp, 'S', 0x1F, 6, [](BarMenu&) { SaveCommand(); }},
-    {"(R)estauration depuis un disque"_cp, 'R', 0x13, 7, [](BarMenu&) { RestoreCommand(); }},
-    {"(O)ptions du programme"_cp, 'O', 0x18, 8, [](BarMenu&) { OptionsCommand(); }},
-    {"(Q)uitter le programme"_cp, 'Q', 0x10, 9, [](BarMenu& m) { m.done = QuitCommand(); }},
+    {"(C)réation d'une catégorie"_cp, 'C', 0x2E, kCreateCategoryStatus, [](BarMenu&) { CreationCommand(); }},
+    {"(D)estruction d'une catégorie"_cp, 'D', 0x20, kDestroyCategoryStatus, [](BarMenu&) { DestructionCommand(); }},
+    {"(P)aramètres d'une catégorie"_cp, 'P', 0x19, kCategoryParametersStatus, [](BarMenu&) { ParametersCommand(); }},
+    {"(G)estion d'une catégorie"_cp, 'G', 0x22, kManageCategoryStatus, [](BarMenu&) { ManagementCommand(); }},
+    {"(I)mpression des résultats"_cp, 'I', 0x17, kPrintResultsStatus, [](BarMenu&) { PrintingCommand(); }},
+    {"(S)auvetage sur disque"_cp, 'S', 0x1F, kSaveStatus, [](BarMenu&) { SaveCommand(); }},
+    {"(R)estauration depuis un disque"_cp, 'R', 0x13, kRestoreStatus, [](BarMenu&) { RestoreCommand(); }},
+    {"(O)ptions du programme"_cp, 'O', 0x18, kOptionsStatus, [](BarMenu&) { OptionsCommand(); }},
+    {"(Q)uitter le programme"_cp, 'Q', 0x10, kQuitStatus, [](BarMenu& m) { m.done = QuitCommand(); }},
 };
 constexpr int kQuitEntry = 9;
 // A command line is " ║  ", the text, blanks, "║ " in 39 columns.
@@ -56,8 +56,8 @@ static_assert([] {
 void DrawMenu(const BarMenu& menu) {
   const MenuColours c = Colours();
   ResetWindow();
-  SetBackground(0);
-  SetForeground(7);
+  SetBackground(kScreenBackground);
+  SetForeground(kScreenForeground);
   ClearWindow();
 
   SetBackground(c.menuBackground);

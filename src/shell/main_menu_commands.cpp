@@ -9,6 +9,7 @@
 #include "shell/management_menu.h"
 #include "storage/save_all.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 
 namespace zav::shell {
 
@@ -43,22 +44,22 @@ void PrintingCommand() {
   // A final whose match is played but not yet moved on has no report of its
   // own in the print file.
   const core::CategoryRecord& c = core::Category(category);
-  if (c.situation == 1 && c.unplayedCount == 0 && !tui::MessageBox(1401)) return;
+  if (c.situation == core::kFinal && c.unplayedCount == 0 && !tui::MessageBox(tui::kNoFinalBox)) return;
   print::PrintCategory(category);
 }
 
 void SaveCommand() { storage::SaveAll(false); }
 
 void RestoreCommand() {
-  if (tui::MessageBox(601)) storage::RestoreAll();
+  if (tui::MessageBox(tui::kConfirmRestoreBox)) storage::RestoreAll();
   for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
 }
 
 void OptionsCommand() { options::OptionsDialog(); }
 
 bool QuitCommand() {
-  if (tui::MessageBox(1001)) storage::SaveAll(false);
-  return tui::MessageBox(1000);
+  if (tui::MessageBox(tui::kSaveBeforeQuitBox)) storage::SaveAll(false);
+  return tui::MessageBox(tui::kConfirmQuitBox);
 }
 
 }  // namespace zav::shell

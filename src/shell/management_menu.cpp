@@ -18,11 +18,13 @@
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/list_window.h"
-#include "tui/colour_scheme.h"
+#include "tui/palette.h"
 #include "tui/bar_menu.h"
 #include "tui/player_line.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::shell {
 namespace {
@@ -32,8 +34,6 @@ using tui::WriteAt;
 
 using namespace zav::platform::literals;
 
-constexpr int kTitle = 4;
-constexpr int kStatusBase = 400;
 constexpr int kHelpTopic = tui::topic::kManagementMenu;
 constexpr int kEntryCount = 9;
 constexpr int kReturnEntry = 9;
@@ -56,7 +56,9 @@ struct Palette {
 };
 
 Palette ChoosePalette() {
-  return {tui::Pick(7, 3), tui::Pick(0, 14), tui::Pick(0, 4), 15, tui::Pick(15, 11), tui::Pick(7, 1), tui::Pick(0, 14)};
+  using namespace tui;
+  return {Pick(kMenuBackground), Pick(kBoxForeground),    Pick(kMenuBar),      kFocusForeground,
+          Pick(kMenuValue),      Pick(kDialogBackground), Pick(kBoxForeground)};
 }
 
 // The menu's subject is its category.
@@ -127,22 +129,22 @@ void When(tui::BarMenu& m) {
 }
 
 const tui::BarEntry kEntries[kEntryCount] = {
-    {"(I)nscription d'un joueur"_cp, 'I', 0x17, kStatusBase + 1, When<Always, RegisterEntry>},
-    {"(S)uppression d'un joueur"_cp, 'S', 0x1F, kStatusBase + 2, When<HasPlayers, DeleteEntry>},
-    {"(M)odification d'un joueur"_cp, 'M', 0x32, kStatusBase + 3, When<HasPlayers, ModifyEntry>},
-    {"(A)ffichage du classement"_cp, 'A', 0x1E, kStatusBase + 4, When<HasPlayers, RankingEntry>},
-    {"(D)ivision en poules"_cp, 'D', 0x20, kStatusBase + 5, When<HasPlayersNotFinished, DivisionEntry>},
-    {"(C)réation des matches"_cp, 'C', 0x2E, kStatusBase + 6, When<HasPlayersNotFinished, CreationEntry>},
-    {"(E)ncodage d'un résultat"_cp, 'E', 0x12, kStatusBase + 7, When<HasMatches, EncodingEntry>},
-    {"(P)assage au tour suivant"_cp, 'P', 0x19, kStatusBase + 8, When<HasMatchesNotFinished, NextRoundEntry>},
-    {"(R)etour au menu principal"_cp, 'R', 0x13, kStatusBase + 9, [](tui::BarMenu& m) { m.done = true; }},
+    {"(I)nscription d'un joueur"_cp, 'I', 0x17, tui::kRegisterPlayerStatus, When<Always, RegisterEntry>},
+    {"(S)uppression d'un joueur"_cp, 'S', 0x1F, tui::kDeletePlayerStatus, When<HasPlayers, DeleteEntry>},
+    {"(M)odification d'un joueur"_cp, 'M', 0x32, tui::kChangePlayerStatus, When<HasPlayers, ModifyEntry>},
+    {"(A)ffichage du classement"_cp, 'A', 0x1E, tui::kRankingStatus, When<HasPlayers, RankingEntry>},
+    {"(D)ivision en poules"_cp, 'D', 0x20, tui::kPoolDivisionStatus, When<HasPlayersNotFinished, DivisionEntry>},
+    {"(C)réation des matches"_cp, 'C', 0x2E, tui::kMatchCreationStatus, When<HasPlayersNotFinished, CreationEntry>},
+    {"(E)ncodage d'un résultat"_cp, 'E', 0x12, tui::kResultEntryStatus, When<HasMatches, EncodingEntry>},
+    {"(P)assage au tour suivant"_cp, 'P', 0x19, tui::kNextRoundStatus, When<HasMatchesNotFinished, NextRoundEntry>},
+    {"(R)etour au menu principal"_cp, 'R', 0x13, tui::kBackToMainMenuStatus, [](tui::BarMenu& m) { m.done = true; }},
 };
 
 // ---- layout ------------------------------------------------------------------
 
 
 void DrawInfoLabels() {
-  SetColours({0, 7});
+  SetColours({tui::kScreenBackground, tui::kScreenForeground});
   WriteAt(0, 2, "Catégorie : "_cp);
   WriteAt(0, 3, "Situation actuelle : "_cp);
   WriteAt(0, 4, "Nombre de poules   : "_cp);
@@ -156,18 +158,18 @@ void DrawPanelFrame() {
   const Palette p = ChoosePalette();
   SetColours({p.panelBackground, p.panelForeground});
   tui::DrawListWindow(kPanelColumn, kPanelTop, kPanelBottom, true);
-  SetColours({p.panelBackground, 15});
+  SetColours({p.panelBackground, tui::kBoxTitle});
   WriteAt(55, kPanelTop, " Joueurs "_cp);
   tui::DrawScrollMarks(kScrollColumn, kPanelTop + 1, kPanelBottom - 1);
 }
 
 void DrawLayout(const tui::BarMenu& bar) {
-  tui::ShowTitle(kTitle);
+  tui::ShowTitle(tui::kCategoryManagementTitle);
   tui::SetWindow(0, 1, 79, 23);
-  SetColours({0, 7});
+  SetColours({tui::kScreenBackground, tui::kScreenForeground});
   tui::ClearWindow();
   tui::ResetWindow();
-  tui::DrawMenuBox(bar, 0, kMenuTop, kEntryTextWidth + 2, " Menu de gestion "_cp, 9, 15);
+  tui::DrawMenuBox(bar, 0, kMenuTop, kEntryTextWidth + 2, " Menu de gestion "_cp, 9, tui::kBoxTitle);
   DrawInfoLabels();
   ShowCategoryInfo(CategoryOf(bar), kInfoAll);
   DrawPanelFrame();
@@ -192,9 +194,9 @@ void ShowCategoryInfo(int category, unsigned fields) {
     if ((fields & f.bit) == 0) continue;
     // The name blinks in bright white.
     if (f.bit == kInfoName)
-      SetColours({0, 128 + 15});
+      SetColours({tui::kScreenBackground, tui::kBlink | tui::kWhite});
     else
-      SetColours({0, p.valueForeground});
+      SetColours({tui::kScreenBackground, p.valueForeground});
     WriteAt(f.column, f.row, std::string(f.width, ' '));
     tui::GoTo(f.column, f.row);
     switch (f.bit) {

@@ -7,9 +7,11 @@
 #include "platform/text.h"
 #include "shell/category_dialog.h"
 #include "tui/drawing.h"
-#include "tui/colour_scheme.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
+#include "tui/palette.h"
+#include "tui/status_numbers.h"
 #include "tui/bar_menu.h"
 
 namespace zav::shell {
@@ -44,7 +46,7 @@ void Draw(const tui::BarMenu& menu) {
 void Choose(tui::BarMenu& menu) {
   const Stage& stage = kStages[menu.current - 1];
   if (stage.maxPlayers != 0 && core::Category(gCategory).registeredCount > stage.maxPlayers) {
-    tui::MessageBox(303);
+    tui::MessageBox(tui::kSituationIncompatibleBox);
     return;
   }
   menu.result = stage.situation;
@@ -67,10 +69,10 @@ core::Situation PickSituation(int category) {
                  .barWidth = kBarWidth,
                  .clickLeft = kBarColumn,
                  .clickRight = kBarColumn + kBarWidth - 1,
-                 .colours = {7, tui::Pick(0, 14), 0, 15},
+                 .colours = {tui::kPickerBackground, tui::Pick(tui::kBoxForeground), tui::kPickerBar, tui::kFocusForeground},
                  .keys = tui::kBarTab | tui::kBarCtrlHomeEnd,
                  .helpTopic = tui::topic::kSituationPicker,
-                 .status = 305};
+                 .status = tui::kSituationPickerStatus};
   menu.entries = kEntries;
   menu.draw = Draw;
   return static_cast<core::Situation>(tui::RunBarMenu(menu));

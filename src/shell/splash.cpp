@@ -6,11 +6,11 @@
 
 #include "platform/text.h"
 #include "tui/drawing.h"
-#include "tui/colour_scheme.h"
 #include "tui/detection.h"
 #include "tui/help_topics.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 
 namespace zav::shell {
@@ -61,19 +61,19 @@ constexpr std::uint8_t kHintBitmaps[6][14] = {
 }  // namespace
 
 void RunSplash(void (*prepare)()) {
-  SetBackground(Pick(0, 3));
-  SetForeground(Pick(15, 14));
+  SetBackground(Pick(kSplashBackground));
+  SetForeground(Pick(kSplashLogo));
   DrawFrame();
   for (int r = 0; r < 8; ++r) WriteAt(16, 7 + r, kLogo[r]);
-  SetForeground(Pick(7, 0));
+  SetForeground(Pick(kSplashText));
   WriteAt(26, 18, kInitialising);
 
   if (prepare != nullptr) prepare();
 
-  SetForeground(15);
+  SetForeground(kSplashName);
   WriteAt(static_cast<int>(80 - kProduct.size()) / 2, 16, kProduct);
   WriteAt(34, 17, kVersion);
-  SetForeground(Pick(7, 0));
+  SetForeground(Pick(kSplashText));
   WriteAt(25, 18, kCredit);
   WriteAt(53, 24, kPressKey);
 

@@ -13,16 +13,22 @@ inline constexpr std::uint8_t kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed
                               kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
                               kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
 
+// The attribute bit that makes a foreground blink.
+inline constexpr std::uint8_t kBlink = 128;
+
+// The screen under the boxes and menus: light grey on black.
+inline constexpr std::uint8_t kScreenBackground = kBlack, kScreenForeground = kLightGrey;
+
 struct SchemeColour {
   std::uint8_t mono, colour;
 };
 
 inline std::uint8_t Pick(SchemeColour c) { return Pick(c.mono, c.colour); }
 
-// Frames and texts of every box, dialog and window, and their titles and
-// buttons in white.
+// Frames and texts of every box, dialog and window; their titles, the
+// values and buttons of their items and the text on a focus bar in white.
 inline constexpr SchemeColour kBoxForeground{kBlack, kYellow};
-inline constexpr std::uint8_t kBoxTitle = kWhite;
+inline constexpr std::uint8_t kBoxTitle = kWhite, kBoxValue = kWhite, kFocusForeground = kWhite;
 
 // Dialogs and lists on blue: category list and dialog, player dialog, pool
 // count, options, next round picker, the left window of the pairing and
@@ -48,14 +54,19 @@ inline constexpr SchemeColour kStatusForeground{kBlack, kYellow};
 inline constexpr SchemeColour kStatusBackground{kLightGrey, kCyan};
 inline constexpr std::uint8_t kTitleForeground = kWhite;
 
-// The management menu: its box, its bar, the values beside the entries.
+// The main and management menus: the box (and the main menu's top and
+// bottom rows), the bar, the management menu's values beside its entries.
 inline constexpr SchemeColour kMenuBackground{kLightGrey, kCyan};
 inline constexpr SchemeColour kMenuBar{kBlack, kRed};
 inline constexpr SchemeColour kMenuValue{kWhite, kLightCyan};
+
+// The situation picker: a box on light grey with a black bar.
+inline constexpr std::uint8_t kPickerBackground = kLightGrey, kPickerBar = kBlack;
 
 // The splash screen and the options dialog's wait box drawn like it.
 inline constexpr SchemeColour kSplashBackground{kBlack, kCyan};
 inline constexpr SchemeColour kSplashLogo{kWhite, kYellow};
 inline constexpr SchemeColour kSplashText{kLightGrey, kBlack};
+inline constexpr std::uint8_t kSplashName = kWhite;  // the product and its version
 
 }  // namespace zav::tui
