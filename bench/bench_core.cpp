@@ -117,7 +117,7 @@ int main() {
   for (int run = 0; run < kRuns; ++run) {
     FreeMatches(c);
     const auto start = std::chrono::steady_clock::now();
-    matches = GenerateRoundRobin(c);
+    matches = GenerateRoundRobin(c, Rules::kClassic);
     roundRobin.Add(Milliseconds(start));
   }
   PlayAll(c);

@@ -8,26 +8,27 @@ constexpr int kMaxScore = 99;
 
 enum class SetResult { kNotPlayed, kWonByFirst, kWonBySecond, kImpossible };
 
+// Whether a wins the set against b, each already within 0 to 99.
+bool WinsClassic(int a, int b) { return (a == 11 && b == 0) || (a > 21 && a - b == 2) || (a == 21 && a - b >= 2); }
+bool WinsCurrent(int a, int b) { return (a == 11 && b <= 9) || (a > 11 && a - b == 2); }
+
 // Computed in int, so that no difference of two 16-bit values wraps.
-SetResult ReadSet(int a, int b) {
+SetResult ReadSet(int a, int b, Rules rules) {
   if (a == 0 && b == 0) return SetResult::kNotPlayed;
   if (a < 0 || b < 0 || a > kMaxScore || b > kMaxScore) return SetResult::kImpossible;
-  if (a == 11 && b == 0) return SetResult::kWonByFirst;
-  if (a == 0 && b == 11) return SetResult::kWonBySecond;
-  if (a > 21 && a - b == 2) return SetResult::kWonByFirst;
-  if (b > 21 && b - a == 2) return SetResult::kWonBySecond;
-  if (a == 21 && a - b >= 2) return SetResult::kWonByFirst;
-  if (b == 21 && b - a >= 2) return SetResult::kWonBySecond;
+  const auto wins = rules == Rules::kCurrent ? WinsCurrent : WinsClassic;
+  if (wins(a, b)) return SetResult::kWonByFirst;
+  if (wins(b, a)) return SetResult::kWonBySecond;
   return SetResult::kImpossible;
 }
 
 }  // namespace
 
-int ValidateScore(const SetScore (&scores)[kSetsPerMatch]) {
+int ValidateScore(const SetScore (&scores)[kSetsPerMatch], Rules rules) {
   int wins1 = 0, wins2 = 0;
   int k = 0;
   for (; k < kSetsPerMatch; ++k) {
-    const SetResult r = ReadSet(scores[k].score1, scores[k].score2);
+    const SetResult r = ReadSet(scores[k].score1, scores[k].score2, rules);
     if (r == SetResult::kNotPlayed) break;
     if (r == SetResult::kImpossible) return k + 1;
     if (r == SetResult::kWonByFirst) ++wins1;

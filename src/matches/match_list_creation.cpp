@@ -34,7 +34,7 @@ bool CreateMatchList(int category) {
       tui::MessageBox(kBadPoolsBox);
       return false;
     }
-    created = core::GenerateRoundRobin(c);
+    created = core::GenerateRoundRobin(c, core::Rules::kClassic);
   }
   return created > 0;
 }

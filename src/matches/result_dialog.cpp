@@ -122,7 +122,7 @@ void Draw(tui::FocusDialog&) {
 
 // OK: an impossible result is explained and the focus stays on OK.
 bool Accept(tui::FocusDialog& dialog) {
-  const int code = core::ValidateScore(working.scores);
+  const int code = core::ValidateScore(working.scores, core::Rules::kClassic);
   if (code != core::kScoreValid) {
     tui::MessageBox(kFirstScoreBox + code);
     return false;

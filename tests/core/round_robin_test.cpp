@@ -42,7 +42,7 @@ void AddPool(CategoryRecord& c, std::uint16_t pool, int size) {
 
 TEST_F(RoundRobin, PairsInListOrder) {
   for (const char* n : {"P1", "P2", "P3", "P4"}) AddPlayer(cat, {n});
-  EXPECT_EQ(GenerateRoundRobin(1), 6);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 6);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"0:P1-P2", "0:P1-P3", "0:P1-P4", "0:P2-P3", "0:P2-P4", "0:P3-P4"}));
   EXPECT_TRUE(reportedErrors.empty());
 }
@@ -57,7 +57,7 @@ TEST_F(RoundRobin, PoolsFollowEachOtherInIncreasingOrder) {
   AddPlayer(cat, {"F", "", 2});
   AddPlayer(cat, {"C", "", 1});
   AddPlayer(cat, {"G", "", 2});
-  EXPECT_EQ(GenerateRoundRobin(1), 9);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 9);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-B", "1:A-C", "1:B-C", "2:D-E", "2:D-F", "2:D-G", "2:E-F", "2:E-G",
                                     "2:F-G"}));
 }
@@ -69,7 +69,7 @@ TEST_F(RoundRobin, EmptyAndSingletonPoolsAreSkipped) {
   AddPlayer(cat, {"C", "", 3});
   AddPlayer(cat, {"D", "", 4});
   AddPlayer(cat, {"E", "", 4});
-  EXPECT_EQ(GenerateRoundRobin(1), 2);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 2);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-B", "4:D-E"}));
 }
 
@@ -82,12 +82,12 @@ TEST_F(RoundRobin, PlayersOutOfTheRunningGetNoMatches) {
   AddPlayer(cat, {"GONE", "", 2, 0});
   AddPlayer(cat, {"D", "", 2, 1});
   cat.poolCount = 2;
-  EXPECT_EQ(GenerateRoundRobin(1), 1);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 1);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-C"}));
 
   for (PlayerRecord* p : Players(cat)) p->pool = 0;
   cat.poolCount = 0;
-  EXPECT_EQ(GenerateRoundRobin(1), 3);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 3);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"0:A-C", "0:A-D", "0:C-D"}));
 }
 
@@ -97,7 +97,7 @@ TEST_F(RoundRobin, EveryPairOnce) {
     FreePlayers(cat);
     AddPool(cat, 0, n);
     const std::vector<PlayerRecord*> players = Players(cat);
-    EXPECT_EQ(GenerateRoundRobin(1), n * (n - 1) / 2);
+    EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), n * (n - 1) / 2);
     std::set<std::pair<PlayerRecord*, PlayerRecord*>> seen;
     for (MatchRecord* m : Matches(cat)) seen.insert({m->player1, m->player2});
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(n * (n - 1) / 2));
@@ -112,8 +112,8 @@ TEST_F(RoundRobin, EveryPairOnce) {
 
 TEST_F(RoundRobin, ReplacesTheEarlierMatches) {
   for (const char* n : {"A", "B", "C"}) AddPlayer(cat, {n});
-  EXPECT_EQ(GenerateRoundRobin(1), 3);
-  EXPECT_EQ(GenerateRoundRobin(1), 3);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 3);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 3);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"0:A-B", "0:A-C", "0:B-C"}));
 }
 
@@ -121,7 +121,7 @@ TEST_F(RoundRobin, LastPoolNumberStillEndsTheLoop) {
   cat.poolCount = 65535;
   AddPlayer(cat, {"A", "", 65535});
   AddPlayer(cat, {"B", "", 65535});
-  EXPECT_EQ(GenerateRoundRobin(1), 1);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 1);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"65535:A-B"}));
 }
 
@@ -132,20 +132,63 @@ TEST_F(RoundRobin, FailedAllocationKeepsNothing) {
   AddPool(cat, 1, 3);
   AddPool(cat, 3, 4);
   SetAllocationBudget(1000);
-  ASSERT_EQ(GenerateRoundRobin(1), 9);
+  ASSERT_EQ(GenerateRoundRobin(1, Rules::kClassic), 9);
   const long needed = 1000 - AllocationBudget();
   FreeMatches(cat);
   for (long budget = 0; budget < needed; ++budget) {
     SCOPED_TRACE(::testing::Message() << "budget " << budget << " of " << needed);
     reportedErrors.clear();
     SetAllocationBudget(budget);
-    EXPECT_EQ(GenerateRoundRobin(1), 0);
+    EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 0);
     EXPECT_TRUE(Matches(cat).empty());
     EXPECT_EQ(cat.matchCount, 0);
     EXPECT_EQ(cat.unplayedCount, 0);
     EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
   }
   EXPECT_EQ(Players(cat).size(), 7u);
+}
+
+// Under the current rules each pool plays in rounds, pools still one
+// after the other; a category without pools keeps the pairs' order.
+TEST_F(RoundRobin, CurrentRulesPlayEachPoolInRounds) {
+  cat.poolCount = 2;
+  AddPlayer(cat, {"D", "", 2});
+  AddPlayer(cat, {"A", "", 1});
+  AddPlayer(cat, {"E", "", 2});
+  AddPlayer(cat, {"B", "", 1});
+  AddPlayer(cat, {"F", "", 2});
+  AddPlayer(cat, {"C", "", 1});
+  AddPlayer(cat, {"G", "", 2});
+  AddPlayer(cat, {"OUT", "", 2, 0});
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 9);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"1:B-C", "1:A-C", "1:A-B", "2:D-G", "2:E-F", "2:D-F", "2:E-G", "2:D-E",
+                                    "2:F-G"}));
+
+  cat.poolCount = 0;
+  FreePlayers(cat);
+  for (const char* n : {"P1", "P2", "P3", "P4"}) AddPlayer(cat, {n});
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 6);
+  EXPECT_EQ(MatchPairs(cat), (Pairs{"0:P1-P2", "0:P1-P3", "0:P1-P4", "0:P2-P3", "0:P2-P4", "0:P3-P4"}));
+  EXPECT_TRUE(reportedErrors.empty());
+}
+
+TEST_F(RoundRobin, CurrentRulesFailedAllocationKeepsNothing) {
+  cat.poolCount = 3;
+  AddPool(cat, 1, 5);
+  AddPool(cat, 3, 4);
+  SetAllocationBudget(1000);
+  ASSERT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 16);
+  const long needed = 1000 - AllocationBudget();
+  FreeMatches(cat);
+  for (long budget = 0; budget < needed; ++budget) {
+    SCOPED_TRACE(::testing::Message() << "budget " << budget << " of " << needed);
+    reportedErrors.clear();
+    SetAllocationBudget(budget);
+    EXPECT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 0);
+    EXPECT_TRUE(Matches(cat).empty());
+    EXPECT_EQ(cat.matchCount, 0);
+    EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
+  }
 }
 
 TEST_F(RoundRobin, MoreThan65535MatchesAreRefused) {
@@ -155,11 +198,11 @@ TEST_F(RoundRobin, MoreThan65535MatchesAreRefused) {
   AddPool(cat, 2, 20);
   AddPool(cat, 3, 3);
   AddPool(cat, 4, 2);
-  EXPECT_EQ(GenerateRoundRobin(1), 65535);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 65535);
   EXPECT_TRUE(reportedErrors.empty());
 
   AddPool(cat, 5, 2);
-  EXPECT_EQ(GenerateRoundRobin(1), 0);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 0);
   EXPECT_TRUE(Matches(cat).empty());
   EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
 
@@ -167,7 +210,7 @@ TEST_F(RoundRobin, MoreThan65535MatchesAreRefused) {
   FreePlayers(cat);
   cat.poolCount = 1;
   AddPool(cat, 1, 363);
-  EXPECT_EQ(GenerateRoundRobin(1), 0);
+  EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 0);
   EXPECT_TRUE(Matches(cat).empty());
   EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
 }
