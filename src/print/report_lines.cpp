@@ -119,11 +119,12 @@ bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* rankin
 
   const bool pools = c.situation == core::kPools && c.poolCount > 0;
   if (pools) {
-    for (std::uint16_t pool = 1; pool <= c.poolCount; ++pool) {
+    // A 32-bit counter, so that the largest count, 65535, still ends the loop.
+    for (std::uint32_t pool = 1; pool <= c.poolCount; ++pool) {
       if (!sink(std::string("- Poule n° "_cp) + std::to_string(pool) + " :")) return false;
       core::PlayerRefNode *head = nullptr, *tail = nullptr;
       bool failed = false;
-      core::BuildRefList(core::kPoolInListOrder, pool, c, head, tail, failed);
+      core::BuildRefList(core::kPoolInListOrder, static_cast<std::uint16_t>(pool), c, head, tail, failed);
       bool ok = !failed;
       for (core::PlayerRefNode* n = head; ok && n != nullptr; n = n->next) ok = sink(PlayerLine(*n->player));
       core::FreeRefList(head);

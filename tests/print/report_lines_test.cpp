@@ -166,6 +166,26 @@ TEST_F(RoundReportTest, AKnockoutRoundHasNoRanking) {
   EXPECT_EQ(lines[10], Cp("DUPONT J.          - MARTIN L.          : 21-14│19-21│21-0 "));
 }
 
+TEST_F(RoundReportTest, The65535PoolsOfTheLargestDivisionAreListedOnceEach) {
+  // The pool count dialog takes 65535: the pool counter must still end.
+  core::CategoryRecord& c = MakeCategory(255, 65535);
+  AddPlayer(c, "DUPONT", "JEAN", 65535);
+  AddPlayer(c, "MARTIN", "LUC", 1);
+  std::size_t headings = 0;
+  std::vector<std::string> lastPools;
+  const bool ok = WriteRoundReport(c, nullptr, [&](std::string_view line) {
+    if (line.starts_with(Cp("- Poule n° "))) {
+      if (++headings > 65535) return false;  // a pool listed twice: the count went round
+      if (headings > 65533) lastPools.emplace_back(line);
+    }
+    return true;
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(headings, 65535u);
+  const std::vector<std::string> expected = {Cp("- Poule n° 65534 :"), Cp("- Poule n° 65535 :")};
+  EXPECT_EQ(lastPools, expected);
+}
+
 TEST_F(RoundReportTest, TheFirstFailedLineStopsTheReport) {
   core::CategoryRecord& c = MakeCategory(255, 1);
   AddPlayer(c, "DUPONT", "JEAN", 1);
