@@ -11,12 +11,15 @@
 #include "core/report.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
-#include "tui/colour_scheme.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 #include "tui/modal_screen.h"
+#include "tui/palette.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::players {
 namespace {
@@ -27,8 +30,6 @@ using tui::WriteAt;
 using namespace zav::platform::literals;
 
 constexpr int kHelpTopic = tui::topic::kPlayerDialog;
-constexpr int kRegistrationTitle = 410;
-constexpr int kDeletionBox = 420;
 
 enum Item { kLastName = 1, kFirstName, kAge, kClub, kOk, kCancel };
 
@@ -52,25 +53,25 @@ tui::EditVerdict CapitaliseClub(tui::FocusDialog&, int, std::string& text) {
 }
 
 constexpr tui::FocusItem kItems[] = {
-    {.column = 21, .row = 10, .width = 15, .status = 431, .exitMask = tui::kUpperCaseFieldExitMask},
-    {.column = 50, .row = 10, .width = 15, .status = 432, .check = CapitaliseFirstName},
-    {.column = 21, .row = 11, .width = 2, .status = 433, .accepts = tui::Accepts::kDigits},
-    {.column = 45, .row = 11, .width = 20, .status = 434, .check = CapitaliseClub},
-    {.kind = tui::ItemKind::kOk, .column = 24, .row = 12, .width = 10, .status = 435, .label = "    OK    "},
-    {.kind = tui::ItemKind::kCancel, .column = 45, .row = 12, .width = 11, .status = 436, .label = "  Annuler  "},
+    {.column = 21, .row = 10, .width = 15, .status = tui::kLastNameStatus, .exitMask = tui::kUpperCaseFieldExitMask},
+    {.column = 50, .row = 10, .width = 15, .status = tui::kFirstNameStatus, .check = CapitaliseFirstName},
+    {.column = 21, .row = 11, .width = 2, .status = tui::kAgeStatus, .accepts = tui::Accepts::kDigits},
+    {.column = 45, .row = 11, .width = 20, .status = tui::kClubStatus, .check = CapitaliseClub},
+    {.kind = tui::ItemKind::kOk, .column = 24, .row = 12, .width = 10, .status = tui::kPlayerOkStatus, .label = "    OK    "},
+    {.kind = tui::ItemKind::kCancel, .column = 45, .row = 12, .width = 11, .status = tui::kPlayerCancelStatus, .label = "  Annuler  "},
 };
 
-std::uint8_t FrameBackground() { return tui::Pick(7, 1); }
+std::uint8_t FrameBackground() { return tui::Pick(tui::kDialogBackground); }
 
 void DrawFrame(tui::FocusDialog&) {
-  SetColours({FrameBackground(), tui::Pick(0, 14)});
+  SetColours({FrameBackground(), tui::Pick(tui::kBoxForeground)});
   WriteAt(10, 9, " ╔════════════════════════════════════════════════════════╗ "_cp);
   WriteAt(10, 10, " ║  Nom : <               >   Prénom : <               >  ║ "_cp);
   WriteAt(10, 11, " ║  Age : <  >             Club : <                    >  ║ "_cp);
   WriteAt(10, 12, " ║           <          >         <           >           ║ "_cp);
   WriteAt(10, 13, " ╚════════════════════════════════════════════════════════╝ "_cp);
   tui::PaintShadow(70, 10, 13, 12, 60);
-  SetColours({FrameBackground(), 15});
+  SetColours({FrameBackground(), tui::kBoxTitle});
   WriteAt(30, 9, " Données du joueur "_cp);
 }
 
@@ -85,13 +86,13 @@ bool Accept(tui::FocusDialog& d) {
 
 int FullRoundBox(core::Situation s) {
   switch (s) {
-    case 64: return 411;
-    case 32: return 412;
-    case 16: return 413;
-    case 8: return 414;
-    case 4: return 415;
-    case 2: return 416;
-    default: return 417;
+    case 64: return tui::kFullAt128Box;
+    case 32: return tui::kFullAt64Box;
+    case 16: return tui::kFullAt32Box;
+    case 8: return tui::kFullAt16Box;
+    case 4: return tui::kFullAt8Box;
+    case 2: return tui::kFullAt4Box;
+    default: return tui::kFullAtFinalBox;
   }
 }
 
@@ -125,7 +126,7 @@ bool AddPlayer(core::CategoryRecord& c) {
 
 int PlayerDialog(core::PlayerRecord& record) {
   tui::FocusDialog d;
-  d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 6), 15},
+  d.config = {.colours = {FrameBackground(), tui::kBoxValue, tui::Pick(tui::kDialogFocus), tui::kFocusForeground},
               .helpTopic = kHelpTopic,
               .leftRightHomeEnd = true,
               .clickMovesFocusToOk = false};
@@ -151,12 +152,12 @@ bool RegisterPlayer(int category) {
     return false;
   }
   tui::ModalScreen screen;  // puts the title back
-  tui::ShowTitle(kRegistrationTitle);
+  tui::ShowTitle(tui::kPlayerRegistrationTitle);
   return AddPlayer(c);
 }
 
 bool DeletePlayer(int category, core::PlayerRecord* player) {
-  if (!tui::MessageBox(kDeletionBox)) return false;
+  if (!tui::MessageBox(tui::kDeletePlayerBox)) return false;
   core::RemovePlayer(core::Category(category), player);
   return true;
 }

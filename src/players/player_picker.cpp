@@ -2,6 +2,8 @@
 
 #include "tui/help_topics.h"
 #include "tui/pick_list.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 #include "tui/player_line.h"
 #include "tui/screen_layer.h"
 
@@ -37,8 +39,8 @@ core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
                  .tabMoves = true,
                  .helpKeys = true,
                  .helpTopic = tui::topic::kPlayerPicker,
-                 .statusLine = 400,
-                 .title = 400,
+                 .statusLine = tui::kPlayerPickerStatus,
+                 .title = tui::kPlayerSelectionTitle,
                  .colours = StandardPickColours()};
   list.on.first = [&category]() -> PickItem { return category.firstPlayer; };
   list.on.last = [&category]() -> PickItem { return category.lastPlayer; };

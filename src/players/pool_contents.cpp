@@ -4,9 +4,9 @@
 
 #include "core/category_table.h"
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/list_window.h"
+#include "tui/palette.h"
 #include "tui/player_line.h"
 #include "tui/screen_layer.h"
 
@@ -26,8 +26,8 @@ void WriteCentred(int row, const std::string& text) {
 
 }  // namespace
 
-std::uint8_t PoolWindowBackground() { return tui::Pick(7, 5); }
-std::uint8_t PoolWindowForeground() { return tui::Pick(0, 14); }
+std::uint8_t PoolWindowBackground() { return tui::Pick(tui::kMessageBackground); }
+std::uint8_t PoolWindowForeground() { return tui::Pick(tui::kBoxForeground); }
 
 void ShowPoolContents(int category, std::uint16_t pool) {
   const tui::ScreenStateRecord before = tui::ScreenState;
@@ -46,7 +46,7 @@ void ShowPoolContents(int category, std::uint16_t pool) {
   }
 
   tui::DrawListWindowBorders(kPoolWindowColumn, kTop, kBottom);
-  tui::SetColours({PoolWindowBackground(), 15});
+  tui::SetColours({PoolWindowBackground(), tui::kBoxTitle});
   WriteCentred(kTop, std::string(" Contenu de la poule n° "_cp) + std::to_string(pool) + " ");
   WriteCentred(kBottom, std::string(" Nombre de joueurs : "_cp) + std::to_string(count) + " ");
 

@@ -4,19 +4,20 @@
 
 #include "core/category_table.h"
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
+#include "tui/palette.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::players {
 namespace {
 
 using namespace zav::platform::literals;
 
-constexpr int kTitle = 450;
 constexpr int kHelpTopic = tui::topic::kPoolCount;
 
 // The whole number typed, from 2 to 65535; anything else opens the editor
@@ -29,9 +30,9 @@ tui::EditVerdict CheckCount(tui::FocusDialog&, int, std::string& edited) {
 }
 
 constexpr tui::FocusItem kItems[] = {
-    {.column = 51, .row = 11, .width = 5, .status = 451, .accepts = tui::Accepts::kDigits, .check = CheckCount},
-    {.kind = tui::ItemKind::kOk, .column = 27, .row = 12, .width = 10, .status = 452, .label = "    Ok    "},
-    {.kind = tui::ItemKind::kCancel, .column = 42, .row = 12, .width = 11, .status = 453, .label = "  Annuler  "},
+    {.column = 51, .row = 11, .width = 5, .status = tui::kPoolCountStatus, .accepts = tui::Accepts::kDigits, .check = CheckCount},
+    {.kind = tui::ItemKind::kOk, .column = 27, .row = 12, .width = 10, .status = tui::kPoolCountOkStatus, .label = "    Ok    "},
+    {.kind = tui::ItemKind::kCancel, .column = 42, .row = 12, .width = 11, .status = tui::kPoolCountCancelStatus, .label = "  Annuler  "},
 };
 
 // After the count: Annuler for Escape, Up and Shift-Tab, Ok for any other key.
@@ -41,17 +42,17 @@ tui::FocusMove AfterEdit(std::uint16_t exitCode) {
   return back ? tui::FocusMove::kToCancel : tui::FocusMove::kToOk;
 }
 
-std::uint8_t FrameBackground() { return tui::Pick(7, 1); }
+std::uint8_t FrameBackground() { return tui::Pick(tui::kDialogBackground); }
 
 void Draw(tui::FocusDialog&) {
-  tui::ShowTitle(kTitle);
-  tui::SetColours({FrameBackground(), tui::Pick(0, 14)});
+  tui::ShowTitle(tui::kPoolDivisionTitle);
+  tui::SetColours({FrameBackground(), tui::Pick(tui::kBoxForeground)});
   tui::WriteAt(19, 10, " ╔══════════════════════════════════════╗ "_cp);
   tui::WriteAt(19, 11, " ║  Nombre de poules à créer : <     >  ║ "_cp);
   tui::WriteAt(19, 12, " ║     <    Ok    >   <  Annuler  >     ║ "_cp);
   tui::WriteAt(19, 13, " ╚══════════════════════════════════════╝ "_cp);
   tui::PaintShadow(61, 11, 13, 21, 42);
-  tui::SetColours({FrameBackground(), 15});
+  tui::SetColours({FrameBackground(), tui::kBoxTitle});
   tui::WriteAt(30, 10, " Division en poules "_cp);
 }
 
@@ -67,7 +68,7 @@ bool Accept(tui::FocusDialog& d) {
 std::uint16_t PoolCountDialog(int category) {
   const std::uint16_t pools = core::Category(category).poolCount;
   tui::FocusDialog d;
-  d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 6), 15}, .helpTopic = kHelpTopic, .afterEdit = AfterEdit};
+  d.config = {.colours = {FrameBackground(), tui::kBoxValue, tui::Pick(tui::kDialogFocus), tui::kFocusForeground}, .helpTopic = kHelpTopic, .afterEdit = AfterEdit};
   d.items = kItems;
   // What Ok returns is what the field shows: 2 for a category without pools.
   d.values = {std::to_string(pools >= 2 ? pools : 2), "", ""};

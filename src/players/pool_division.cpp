@@ -10,8 +10,11 @@
 #include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 #include "tui/pick_list.h"
 #include "tui/players_to_place.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::players {
 namespace {
@@ -19,10 +22,7 @@ namespace {
 using tui::PickItem;
 using tui::PickList;
 
-constexpr int kTitle = 451;
-constexpr int kStatusLine = 450;
 constexpr int kHelpTopic = tui::topic::kPlayersToDistribute;
-constexpr int kAlreadyDividedBox = 450, kMatchesErasedBox = 451, kAbandonBox = 452;
 constexpr int kTopRow = 2, kBottomRow = 22;
 
 struct Distribution {
@@ -52,7 +52,7 @@ void PlaceCurrentPlayer(PickList& list) {
 }
 
 void Escape(PickList& list) {
-  if (!tui::MessageBox(kAbandonBox)) return;
+  if (!tui::MessageBox(tui::kAbandonDistributionBox)) return;
   distribution.abandoned = true;
   list.done = true;
 }
@@ -69,7 +69,7 @@ bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t
   }
 
   PickList list;
-  tui::ConfigurePlayersToPlace(list, distribution.players, kHelpTopic, kStatusLine, kTitle,
+  tui::ConfigurePlayersToPlace(list, distribution.players, kHelpTopic, tui::kPlayersToDistributeStatus, tui::kPoolDistributionTitle,
                                tui::StandardPickColours());
   list.on.enter = PlaceCurrentPlayer;
   list.on.click = [](PickList& l, int row) {
@@ -92,8 +92,8 @@ bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t
 bool DividePools(int category) {
   core::CategoryRecord& c = core::Category(category);
   if (c.situation != core::kPools || c.registeredCount == 0) return false;
-  if (c.poolCount > 0 && !tui::MessageBox(kAlreadyDividedBox)) return false;
-  if (c.matchCount > 0 && !tui::MessageBox(kMatchesErasedBox)) return false;
+  if (c.poolCount > 0 && !tui::MessageBox(tui::kAlreadyDividedBox)) return false;
+  if (c.matchCount > 0 && !tui::MessageBox(tui::kDivisionErasesMatchesBox)) return false;
   const std::uint16_t pools = PoolCountDialog(category);
   if (pools == 0) return false;
 

@@ -5,11 +5,12 @@
 #include "core/category_table.h"
 #include "platform/text.h"
 #include "players/pool_contents.h"
-#include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
+#include "tui/palette.h"
+#include "tui/status_numbers.h"
 
 namespace zav::players {
 namespace {
@@ -47,18 +48,18 @@ std::uint16_t FieldValue(const tui::FocusDialog& d) {
 void ShowPool(tui::FocusDialog& d, int) { ShowPoolContents(shown.category, FieldValue(d)); }
 
 constexpr tui::FocusItem kItems[] = {
-    {.column = 28, .row = 14, .width = 5, .status = 454, .accepts = tui::Accepts::kDigits, .check = CheckPool},
+    {.column = 28, .row = 14, .width = 5, .status = tui::kPoolNumberStatus, .accepts = tui::Accepts::kDigits, .check = CheckPool},
     {.kind = tui::ItemKind::kButton,
      .column = 10,
      .row = 15,
      .width = 19,
-     .status = 455,
+     .status = tui::kPoolContentsStatus,
      .label = "Voir poule actuelle",
      .act = ShowPool,
      .clickColumn = 8,
      .clickWidth = 19},
-    {.kind = tui::ItemKind::kOk, .column = 6, .row = 16, .width = 10, .status = 456, .label = "    OK    "},
-    {.kind = tui::ItemKind::kCancel, .column = 22, .row = 16, .width = 11, .status = 457, .label = "  Annuler  "},
+    {.kind = tui::ItemKind::kOk, .column = 6, .row = 16, .width = 10, .status = tui::kPoolNumberOkStatus, .label = "    OK    "},
+    {.kind = tui::ItemKind::kCancel, .column = 22, .row = 16, .width = 11, .status = tui::kPoolNumberCancelStatus, .label = "  Annuler  "},
 };
 
 // PgUp and its like leave the focus on the number rather than edit it again.
@@ -67,7 +68,7 @@ tui::FocusMove AfterEdit(std::uint16_t exitCode) {
   return move == tui::FocusMove::kFirst ? tui::FocusMove::kStay : move;
 }
 
-std::uint8_t FrameBackground() { return tui::Pick(7, 5); }
+std::uint8_t FrameBackground() { return tui::Pick(tui::kMessageBackground); }
 
 void WriteValue(int column, int row, int width, std::string_view text) {
   tui::WriteAt(column, row, std::string(width, ' '));
@@ -75,7 +76,7 @@ void WriteValue(int column, int row, int width, std::string_view text) {
 }
 
 void Draw(tui::FocusDialog&) {
-  tui::SetColours({FrameBackground(), tui::Pick(0, 14)});
+  tui::SetColours({FrameBackground(), tui::Pick(tui::kBoxForeground)});
   tui::WriteAt(0, 7, " ╔═══════════════════════════════════╗ "_cp);
   tui::WriteAt(0, 8, " ║  Nom    : <               >       ║ "_cp);
   tui::WriteAt(0, 9, " ║  Prénom : <               >       ║ "_cp);
@@ -88,7 +89,7 @@ void Draw(tui::FocusDialog&) {
   tui::WriteAt(0, 16, " ║   <          >    <           >   ║ "_cp);
   tui::WriteAt(0, 17, " ╚═══════════════════════════════════╝ "_cp);
   tui::PaintShadow(39, 8, 17, 2, 39);
-  tui::SetColours({FrameBackground(), 15});
+  tui::SetColours({FrameBackground(), tui::kBoxTitle});
   tui::WriteAt(5, 7, " Attribution d'un n° de poule "_cp);
   tui::WriteAt(9, 15, " Voir poule actuelle "_cp);
   const core::PlayerRecord& p = *shown.player;
@@ -111,7 +112,7 @@ bool Accept(tui::FocusDialog& d) {
 std::uint16_t PoolNumberDialog(const core::PlayerRecord& player, int category) {
   shown = {category, core::Category(category).poolCount, &player};
   tui::FocusDialog d;
-  d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 2), 15},
+  d.config = {.colours = {FrameBackground(), tui::kBoxValue, tui::Pick(tui::kMessageFocus), tui::kFocusForeground},
               .helpTopic = kHelpTopic,
               .leftRightHomeEnd = true,
               .afterEdit = AfterEdit};
