@@ -14,11 +14,16 @@ command -v ninja >/dev/null || need+=(ninja-build)
 # The wide-character curses (header and library) with terminfo.
 { have_file /usr/include/ncursesw/curses.h /usr/include/curses.h &&
   have_file /usr/lib/*/libncursesw.so /usr/lib/libncursesw.so; } || need+=(libncurses-dev)
+# The JSON library of the round history (header only).
+have_file /usr/include/nlohmann/json.hpp || need+=(nlohmann-json3-dev)
 optional=()
 if [ $testing = 1 ]; then
   have_file /usr/include/gtest/gtest.h || need+=(libgtest-dev)
   command -v tmux >/dev/null || need+=(tmux)
   command -v pgrep >/dev/null || need+=(procps)
+  # The published pages are checked in a headless browser.
+  command -v chromium >/dev/null || need+=(chromium)
+  command -v python3 >/dev/null || need+=(python3)
   command -v clang++ >/dev/null || optional+=(clang libclang-rt-dev)
 fi
 

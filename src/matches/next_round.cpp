@@ -6,6 +6,7 @@
 #include "core/next_round.h"
 #include "core/ref_list.h"
 #include "matches/ranking_screen.h"
+#include "print/round_history.h"
 #include "print/round_report.h"
 #include "tui/message_box.h"
 
@@ -54,7 +55,10 @@ void PassToNextRound(int category) {
 
   core::PlayerRefList list;
   const bool chosen = next == core::kFinished ? FinalStandings(category, list) : Select(category, next, list);
-  if (chosen && reportWriter(category, list.head)) core::ApplyPassage(c, next, list.head);
+  if (chosen && reportWriter(category, list.head)) {
+    print::AppendRoundHistory(category, list.head, next);
+    core::ApplyPassage(c, next, list.head);
+  }
   if (list.head != nullptr) core::FreeRefList(list.head);
 }
 

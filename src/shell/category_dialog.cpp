@@ -9,6 +9,7 @@
 #include "core/situation_text.h"
 #include "platform/text.h"
 #include "print/print_file.h"
+#include "print/round_history.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
@@ -132,11 +133,21 @@ int CategoryDialog(int mode, int category) {
   return result;
 }
 
+namespace {
+
+// The print file and the round history start together.
+void StartFiles(int category) {
+  print::InitPrintFile(category);
+  print::StartRoundHistory(category);
+}
+
+}  // namespace
+
 bool CreateCategory(int category) {
   tui::ModalScreen screen;  // puts the title back
   tui::ShowTitle(tui::kCategoryCreationTitle);
   bool accepted = CategoryDialog(0, category) != 0;
-  if (accepted) print::InitPrintFile(category);
+  if (accepted) StartFiles(category);
   return accepted;
 }
 
@@ -159,7 +170,7 @@ bool ChangeCategory(int category) {
     slot.unplayedCount = 0;
     if (slot.firstPlayer != nullptr) core::ClearResults(slot);
   }
-  if (result != 0 && tui::MessageBox(tui::kResetHistoryBox)) print::InitPrintFile(category);
+  if (result != 0 && tui::MessageBox(tui::kResetHistoryBox)) StartFiles(category);
   return result != 0;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "matches_fixture.h"
+#include "storage/history_file.h"
+#include "storage/history_file_lines.h"
+#include "support/scratch_directory.h"
 
 namespace zav::matches::testing {
 namespace {
@@ -32,8 +35,18 @@ bool RecordReport(int category, const core::PlayerRefNode* ranking) {
 // Picker lines from ELIMINATOIRES (line 1) to FINIE (line 9).
 constexpr int kPickerRow = 8;
 
+// The rounds of the category's history file.
+std::vector<storage::HistoryRound> History(int category) {
+  std::string text;
+  if (!storage::ReadHistoryFile(category, text).ok()) return {};
+  storage::HistoryReading reading = storage::ReadHistory(text, category);
+  EXPECT_EQ(reading.error, "");
+  return reading.rounds;
+}
+
 class NextRoundTest : public MatchScreenTest {
  protected:
+  zav::testing::ScratchDirectory scratch_;  // the round histories land here
   void SetUp() override {
     MatchScreenTest::SetUp();
     reports.clear();
@@ -127,6 +140,25 @@ TEST_F(NextRoundTest, PassageToTheSemiFinals) {
   EXPECT_EQ(c.matchCount, 0);
   EXPECT_EQ(c.unplayedCount, 0);
   EXPECT_EQ(c.firstPlayer->points, 3);  // the results stay as recomputed
+
+  // The history has the round closed, after the report.
+  const auto rounds = History(1);
+  ASSERT_EQ(rounds.size(), 1u);
+  const storage::HistoryRound& r = rounds[0];
+  EXPECT_EQ(r.categoryName, "JUNIORS");
+  EXPECT_EQ(r.closed, core::kPools);
+  EXPECT_EQ(r.reached, 2);
+  EXPECT_EQ(r.poolCount, 2);
+  ASSERT_EQ(r.players.size(), 8u);
+  EXPECT_EQ(r.matches.size(), 12u);
+  std::string selected;
+  for (const auto& p : r.players) selected += p.selected ? '1' : '0';
+  EXPECT_EQ(selected, "11001100");
+  EXPECT_EQ(r.ranking, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(r.players[4].pool, 2);
+  EXPECT_EQ(r.players[0].points, 3);
+  EXPECT_EQ(r.matches[0].sets[0], (std::array<int, 2>{21, 10}));
+  EXPECT_FALSE(r.winner.has_value());
 }
 
 TEST_F(NextRoundTest, FailedReportOrAbandonedSelectionLeaveTheCategoryAlone) {
@@ -155,6 +187,7 @@ TEST_F(NextRoundTest, FailedReportOrAbandonedSelectionLeaveTheCategoryAlone) {
   EXPECT_EQ(c.matchCount, 12);
   EXPECT_EQ(c.unplayedCount, 0);
   EXPECT_NE(c.firstMatch, nullptr);
+  EXPECT_TRUE(History(1).empty());  // no round closed, no history line
 }
 
 TEST_F(NextRoundTest, FinishedCategoryHandsOverItsStandings) {
@@ -195,6 +228,21 @@ TEST_F(NextRoundTest, FinishedCategoryHandsOverItsStandings) {
   EXPECT_TRUE(reports[1].ranking.empty());
   EXPECT_EQ(f.situation, core::kFinished);
   EXPECT_EQ(f.inRunningCount, 0);
+
+  // The history: the pools closed into FINIE (no winner), then the final
+  // closed with its winner.
+  const auto rounds = History(1);
+  ASSERT_EQ(rounds.size(), 2u);
+  EXPECT_EQ(rounds[0].closed, core::kPools);
+  EXPECT_EQ(rounds[0].reached, core::kFinished);
+  EXPECT_FALSE(rounds[0].winner.has_value());
+  EXPECT_EQ(rounds[0].ranking.size(), 8u);
+  EXPECT_EQ(rounds[1].closed, 1);
+  ASSERT_TRUE(rounds[1].winner.has_value());
+  const storage::HistoryPlayer& winner = rounds[1].players[*rounds[1].winner];
+  EXPECT_EQ(winner.lastName, "A");
+  EXPECT_EQ(winner.points, 1);  // counted though no ranking was shown
+  EXPECT_EQ(winner.score, 36);
 }
 
 }  // namespace

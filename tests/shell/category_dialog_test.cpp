@@ -11,6 +11,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/text.h"
 #include "platform/video.h"
+#include "support/scratch_directory.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
 #include "tui/mouse.h"
@@ -28,6 +29,7 @@ constexpr std::uint8_t kShiftTab = 15, kHome = 71, kUp = 72, kPgUp = 73, kLeft =
 
 class CategoryDialogTest : public testing::ScreenTest {
  protected:
+  testing::ScratchDirectory scratch_;  // the print files and histories land here
   void SetUp() override {
     ScreenTest::SetUp();
     tui::ColourScheme = tui::kColourScheme;
@@ -170,8 +172,11 @@ TEST_F(CategoryDialogTest, CreationStoresTheNameInCapitalsAndTheChosenStage) {
     EXPECT_EQ(Text(1, 24, 70).substr(0, 60), "Enregistrer les changements et retourner au menu principal  ");
   });
   Enter();
+  testing::WriteBytes("CAT04.JSONL", "{}\n");  // left by a category deleted before
   EXPECT_TRUE(CreateCategory(4));
   EXPECT_EQ(core::Category(4).name.view(), "JUNIORS");
+  EXPECT_TRUE(std::filesystem::exists("CAT04.PRN"));
+  EXPECT_EQ(testing::ReadBytes("CAT04.JSONL"), "");  // the history starts again with the print file
   EXPECT_EQ(core::Category(4).situation, core::kPools);
   EXPECT_EQ(testing::FullDump(), before);
   EXPECT_EQ(platform::MouseDriver.hideCount, hidden);
@@ -264,7 +269,9 @@ TEST_F(CategoryDialogTest, ChangingTheSituationFreesTheMatchesAndClearsResults) 
   Enter();  // OK
   script().Then([&] { EXPECT_EQ(Text(16, 11, 44), "   catégorie à zéro. Désirez-vous le faire ?"); });
   script().Key('n', 49);
+  testing::WriteBytes("CAT05.JSONL", "{}\n");
   EXPECT_TRUE(ChangeCategory(5));
+  EXPECT_EQ(testing::ReadBytes("CAT05.JSONL"), "{}\n");  // history kept with the print file
   const core::CategoryRecord& c = core::Category(5);
   EXPECT_EQ(c.situation, 16);
   EXPECT_EQ(c.name.view(), "SENIORS");
@@ -286,8 +293,10 @@ TEST_F(CategoryDialogTest, SituationKeptKeepsTheMatches) {
   script().Key('n', 49);  // no change of stage: no picker
   script().Then([&] { EXPECT_EQ(Focus(), 2); });
   ClickOk();
-  script().Key('o', 24);  // box 304: the print file starts again
+  script().Key('o', 24);  // box 304: the print file starts again, and the history
+  testing::WriteBytes("CAT05.JSONL", "{}\n");
   EXPECT_TRUE(ChangeCategory(5));
+  EXPECT_EQ(testing::ReadBytes("CAT05.JSONL"), "");
   EXPECT_EQ(core::Category(5).matchCount, 2);
   EXPECT_EQ(core::Category(5).unplayedCount, 1);
   EXPECT_NE(core::Category(5).firstMatch, nullptr);
