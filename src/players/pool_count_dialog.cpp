@@ -9,9 +9,7 @@
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/palette.h"
-#include "tui/status_line.h"
 #include "tui/status_numbers.h"
-#include "tui/title_numbers.h"
 
 namespace zav::players {
 namespace {
@@ -44,8 +42,8 @@ tui::FocusMove AfterEdit(std::uint16_t exitCode) {
 
 std::uint8_t FrameBackground() { return tui::Pick(tui::kDialogBackground); }
 
+// The title row stays that of the screen below: the box has its own title.
 void Draw(tui::FocusDialog&) {
-  tui::ShowTitle(tui::kPoolDivisionTitle);
   tui::SetColours({FrameBackground(), tui::Pick(tui::kBoxForeground)});
   tui::WriteAt(19, 10, " ╔══════════════════════════════════════╗ "_cp);
   tui::WriteAt(19, 11, " ║  Nombre de poules à créer : <     >  ║ "_cp);

@@ -12,6 +12,8 @@
 #include "players/pool_count_dialog.h"
 #include "players/pool_number_dialog.h"
 #include "tui/screen_layer.h"
+#include "tui/status_line.h"
+#include "tui/title_numbers.h"
 
 namespace zav::players {
 namespace {
@@ -76,12 +78,14 @@ TEST_F(PoolDivisionTest, PoolCountDialogLayoutAndTheTwoItShows) {
     UseScheme(colours);
     core::CategoryRecord& c = UseCategory(3, "JUNIORS", core::kPools);
     AddPlayer(c, "A", "B");
+    // Opened from the management menu, the box leaves that screen's title.
+    tui::ShowTitle(tui::kCategoryManagementTitle);
     const std::string before = zav::testing::FullDump();
     Check([&] {
       zav::testing::ExpectGolden(colours ? "pool_count_dialog_colour.txt" : "pool_count_dialog_mono.txt",
                                  zav::testing::FullDump());
       EXPECT_EQ(StatusLine(), StatusOf(451));
-      EXPECT_EQ(Title(), TitleOf(450));
+      EXPECT_EQ(Title(), TitleOf(tui::kCategoryManagementTitle));
       EXPECT_EQ(Attr(51, 11), colours ? kCountFocus : 0x0F);
     });
     // Accepted unedited, the 2 shown is the number returned.
