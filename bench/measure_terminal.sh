@@ -75,6 +75,14 @@ step "message box to the next one" n
 wait_for "Désirez-vous quitter ce magnifique programme ?"
 step "message box close" n
 wait_gone "Désirez-vous quitter ce magnifique programme ?"
+step "help viewer open" F1
+wait_for " Aide "
+step "help viewer one line down" Down
+step "help viewer one more line" Down
+step "help viewer one line up" Up
+step "help viewer page down" PageDown
+step "help viewer closed" Escape
+wait_gone " Aide "
 keys c
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Enter

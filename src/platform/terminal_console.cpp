@@ -155,11 +155,14 @@ void TerminalConsole::ReadCapabilities() {
       {&c.home, "home"},   {&c.clear, "clear"}, {&c.sgr0, "sgr0"},   {&c.bold, "bold"},   {&c.blink, "blink"},
       {&c.rev, "rev"},     {&c.smul, "smul"},   {&c.setaf, "setaf"}, {&c.setab, "setab"}, {&c.setf, "setf"},
       {&c.setb, "setb"},   {&c.smacs, "smacs"}, {&c.rmacs, "rmacs"}, {&c.acsc, "acsc"},   {&c.civis, "civis"},
-      {&c.cnorm, "cnorm"}, {&c.smam, "smam"},   {&c.rmam, "rmam"},
+      {&c.cnorm, "cnorm"}, {&c.smam, "smam"},   {&c.rmam, "rmam"},   {&c.ech, "ech"},     {&c.el, "el"},
+      {&c.csr, "csr"},     {&c.ind, "ind"},     {&c.ri, "ri"},       {&c.indn, "indn"},   {&c.rin, "rin"},
+      {&c.il1, "il1"},     {&c.dl1, "dl1"},     {&c.il, "il"},       {&c.dl, "dl"},
   };
   for (const auto& s : strings) *s.into = TerminfoString(s.name);
   c.autoMargins = TerminfoFlag("am");
   c.newlineGlitch = TerminfoFlag("xenl");
+  c.backColourErase = TerminfoFlag("bce");
 }
 
 bool TerminalConsole::ScreenTooSmall() const {

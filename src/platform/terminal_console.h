@@ -87,6 +87,7 @@ class TerminalConsole : public Console {
   // once, not at each present.
   char32_t glyphOf_[256] = {};
   Cell glyphCells_[256];
+  std::vector<Cell> frame_;  // the cells of one present, handed to the writer whole
   bool glyphCellsKnown_ = false;
 };
 

@@ -180,18 +180,20 @@ void TerminalConsole::Present() {
 
   UpdateGlyphCells();
   const bool overlay = MouseDriver.present && MouseDriver.positionKnown && MouseDriver.hideCount == 0;
+  frame_.resize(static_cast<std::size_t>(needColumns * needRows));
   for (int row = 0; row < needRows; ++row)
     for (int column = 0; column < needColumns; ++column) {
-      const std::uint8_t* cell = &VideoBuffer[(row * needColumns + column) * 2];
+      const std::size_t at = static_cast<std::size_t>(row * needColumns + column);
+      const std::uint8_t* cell = &VideoBuffer[at * 2];
       std::uint8_t attribute = cell[1];
       // The mouse cursor: all eight attribute bits inverted, on screen only.
       if (overlay && row == MouseDriver.row && column == MouseDriver.column) attribute ^= 0xFF;
       bool blank = false;
       Look look = LookFor(attribute, depth, blank);
-      Cell shown = blank ? Cell{} : glyphCells_[cell[0]];
-      shown.look = look;
-      writer_.Put(row, column, shown);
+      frame_[at] = blank ? Cell{} : glyphCells_[cell[0]];
+      frame_[at].look = look;
     }
+  writer_.Frame(frame_);
   const bool cursor = CursorVisible() && Bios.cursorColumn < needColumns && Bios.cursorRow < needRows;
   writer_.Cursor(Bios.cursorRow, Bios.cursorColumn, cursor);
   Send();

@@ -1,6 +1,8 @@
 #include "platform/terminal_writer.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/colour_map.h"
 #include "platform/terminal_terminfo.h"
@@ -215,10 +217,11 @@ std::string ScreenWriter::Horizontal(int row, int from, int to) const {
   return Shorter(best, again);
 }
 
-void ScreenWriter::MoveTo(int row, int column) {
+void ScreenWriter::MoveTo(int row, int column, bool beforeText) {
   if (positionKnown_ && !pendingWrap_ && row_ == row && column_ == column) return;
-  // After the last column, the next character goes to the next line's start.
-  if (positionKnown_ && pendingWrap_ && column == 0 && row == row_ + 1 && row < caps_.rows) {
+  // After the last column, the next character goes to the next line's
+  // start (an erase would act on the last column still).
+  if (beforeText && positionKnown_ && pendingWrap_ && column == 0 && row == row_ + 1 && row < caps_.rows) {
     pendingWrap_ = false;
     row_ = row;
     column_ = 0;
@@ -302,6 +305,221 @@ void ScreenWriter::Cursor(int row, int column, bool visible) {
     out_ += caps_.civis;
   }
   cursorShown_ = visible ? 1 : 0;
+}
+
+bool ScreenWriter::Erasable(const Cell& cell) const {
+  // Underline and reverse show on a blank; bold and blink do not.
+  constexpr std::uint8_t kShowsOnBlank = Look::kReverse | Look::kUnderline;
+  return cell.length == 1 && cell.text[0] == ' ' && !cell.acs && (cell.look.flags & kShowsOnBlank) == 0 &&
+         (caps_.backColourErase || cell.look.background == Look::kDefaultColour);
+}
+
+void ScreenWriter::WriteRow(int row, const Cell* cells) {
+  for (int column = 0; column < areaColumns_;) {
+    const Cell& cell = cells[column];
+    if (Shows(row, column, cell)) {
+      ++column;
+      continue;
+    }
+    if (Erasable(cell) && EraseLineFrom(row, column, cells)) {
+      ++column;
+      continue;
+    }
+    if (Erasable(cell)) {
+      // The run of the same blank from here; cells of it already shown
+      // are erased again, which changes nothing.
+      int end = column + 1;
+      std::size_t written = 1;
+      for (; end < areaColumns_ && cells[end] == cell; ++end)
+        if (!Shows(row, end, cell)) ++written;
+      // An erase leaves the cursor where it was: to go on after the run
+      // costs a move, unless the run ends the terminal's line.
+      const bool toLineEnd = end == caps_.columns && !caps_.el.empty();
+      const std::string erase = toLineEnd ? caps_.el : Expand(caps_.ech, end - column);
+      const std::size_t cost = erase.size() + (toLineEnd ? 0 : Expand(caps_.cuf, end - column).size());
+      if (erase != kImpossible && cost < written) {
+        MoveTo(row, column, false);
+        SetLook(cell.look);
+        out_ += erase;
+        for (int c = column; c < end; ++c) {
+          shadow_[Index(row, c)] = cell;
+          known_[Index(row, c)] = true;
+        }
+        column = end;
+        continue;
+      }
+    }
+    Put(row, column, cell);
+    ++column;
+  }
+}
+
+bool ScreenWriter::EraseLineFrom(int row, int column, const Cell* cells) {
+  if (caps_.el.empty() || areaColumns_ != caps_.columns) return false;
+  // Worth it when it spares more blanks than its own bytes, and only where
+  // it destroys nothing shown that must stay: the other cells after it
+  // are to be written anyway, and the gaps between them become moves.
+  const Cell& blank = cells[column];
+  std::size_t spared = 0;
+  for (int c = column; c < areaColumns_; ++c) {
+    const bool shown = Shows(row, c, cells[c]);
+    if (cells[c] == blank) {
+      if (!shown) ++spared;
+    } else if (shown) {
+      return false;
+    }
+  }
+  if (spared <= caps_.el.size()) return false;
+  MoveTo(row, column, false);
+  SetLook(blank.look);
+  out_ += caps_.el;
+  for (int c = column; c < areaColumns_; ++c) {
+    shadow_[Index(row, c)] = blank;
+    known_[Index(row, c)] = true;
+  }
+  return true;
+}
+
+std::string ScreenWriter::ScrollBytes(int top, int bottom, int lines) const {
+  const int n = lines > 0 ? lines : -lines;
+  std::string best = kImpossible;
+  // The scroll region, scrolled at its edge, then the whole screen again.
+  if (!caps_.csr.empty()) {
+    const std::string scroll = lines > 0 ? Repeat(caps_.ind, caps_.indn, n) : Repeat(caps_.ri, caps_.rin, n);
+    if (scroll != kImpossible)
+      best = Shorter(best, Expand(caps_.csr, top, bottom) + Expand(caps_.cup, lines > 0 ? bottom : top, 0) + scroll +
+                               Expand(caps_.csr, 0, caps_.rows - 1));
+  }
+  // Lines deleted on one side of the rows and as many inserted on the
+  // other: the rows beyond them go away and come back.
+  const std::string remove = Repeat(caps_.dl1, caps_.dl, n);
+  const std::string insert = Repeat(caps_.il1, caps_.il, n);
+  if (remove != kImpossible && insert != kImpossible) {
+    const int removeAt = lines > 0 ? top : bottom - n + 1;
+    const int insertAt = lines > 0 ? bottom - n + 1 : top;
+    best = Shorter(best, Expand(caps_.cup, removeAt, 0) + remove + Expand(caps_.cup, insertAt, 0) + insert);
+  }
+  return best;
+}
+
+void ScreenWriter::ApplyScroll(int top, int bottom, int lines) {
+  const auto C = static_cast<std::size_t>(areaColumns_);
+  auto moveRow = [&](int to, int from) {
+    for (std::size_t c = 0; c < C; ++c) {
+      shadow_[to * C + c] = shadow_[from * C + c];
+      known_[to * C + c] = known_[from * C + c];
+    }
+  };
+  auto forgetRow = [&](int r) {
+    for (std::size_t c = 0; c < C; ++c) known_[r * C + c] = false;
+  };
+  if (lines > 0) {
+    for (int r = top; r <= bottom - lines; ++r) moveRow(r, r + lines);
+    for (int r = bottom - lines + 1; r <= bottom; ++r) forgetRow(r);
+  } else {
+    const int n = -lines;
+    for (int r = bottom; r >= top + n; --r) moveRow(r, r - n);
+    for (int r = top; r < top + n; ++r) forgetRow(r);
+  }
+  positionKnown_ = false;
+  pendingWrap_ = false;
+}
+
+namespace {
+
+std::uint64_t CellHash(std::uint64_t h, const Cell& cell) {
+  auto mix = [&h](std::uint8_t byte) { h = (h ^ byte) * 0x100000001B3ull; };
+  for (std::uint8_t i = 0; i < cell.length; ++i) mix(static_cast<std::uint8_t>(cell.text[i]));
+  mix(cell.length);
+  mix(cell.acs ? 1 : 0);
+  mix(cell.look.foreground);
+  mix(cell.look.background);
+  mix(cell.look.flags);
+  return h;
+}
+
+}  // namespace
+
+void ScreenWriter::ScrollMovedRows(const std::vector<Cell>& cells) {
+  const int R = areaRows_;
+  const int C = areaColumns_;
+  if (R < 3 || R > caps_.rows || C > caps_.columns) return;
+  // Each row's cells that the terminal shows already, and a hash of each
+  // new row and of each wholly known shown row: a row that moved mostly
+  // arrives whole, and the shifts it suggests are the ones worth counting.
+  std::vector<int> same(R, 0);
+  std::vector<std::uint64_t> newHash(R), shownHash(R);
+  std::vector<bool> shownWhole(R, true);
+  for (int r = 0; r < R; ++r) {
+    std::uint64_t a = 0xCBF29CE484222325ull, b = a;
+    for (int c = 0; c < C; ++c) {
+      const Cell& cell = cells[r * C + c];
+      a = CellHash(a, cell);
+      const std::size_t i = static_cast<std::size_t>(r * C + c);
+      if (!known_[i]) shownWhole[r] = false;
+      b = CellHash(b, shadow_[i]);
+      if (known_[i] && shadow_[i] == cell) ++same[r];
+    }
+    newHash[r] = a;
+    shownHash[r] = b;
+  }
+  std::vector<bool> candidate(2 * R, false);
+  for (int r = 0; r < R; ++r) {
+    if (same[r] == C) continue;
+    for (int from = 0; from < R; ++from)
+      if (from != r && shownWhole[from] && shownHash[from] == newHash[r]) candidate[from - r + R] = true;
+  }
+  int bestTop = 0, bestBottom = 0, bestLines = 0;
+  long bestGain = 0;
+  std::vector<long> gain(R + 1), kept(R + 1);
+  for (int k = 1 - R; k < R; ++k) {
+    if (!candidate[k + R]) continue;
+    // gain[r]: what row r saves when it comes from row r + k; prefix sums.
+    gain[0] = kept[0] = 0;
+    for (int r = 0; r < R; ++r) {
+      long match = 0;
+      const int from = r + k;
+      if (from >= 0 && from < R)
+        for (int c = 0; c < C; ++c) {
+          const std::size_t i = static_cast<std::size_t>(from * C + c);
+          if (known_[i] && shadow_[i] == cells[r * C + c]) ++match;
+        }
+      gain[r + 1] = gain[r] + match - same[r];
+      kept[r + 1] = kept[r] + same[r];
+    }
+    const int n = k > 0 ? k : -k;
+    // Rows t..m come from t+k..m+k; the n rows the scroll uncovers lose
+    // what they showed.
+    for (int t = 0; t < R; ++t)
+      for (int m = t; m < R; ++m) {
+        const int top = k > 0 ? t : t - n;
+        const int bottom = k > 0 ? m + n : m;
+        if (top < 0 || bottom >= R) continue;
+        const long uncovered = k > 0 ? kept[bottom + 1] - kept[m + 1] : kept[t] - kept[top];
+        const long g = gain[m + 1] - gain[t] - uncovered;
+        if (g > bestGain) {
+          bestGain = g;
+          bestTop = top;
+          bestBottom = bottom;
+          bestLines = k;
+        }
+      }
+  }
+  if (bestLines == 0) return;
+  const std::string bytes = ScrollBytes(bestTop, bestBottom, bestLines);
+  // A cell costs a byte at least: scroll only when it saves more than that.
+  if (bytes == kImpossible || static_cast<long>(bytes.size()) >= bestGain) return;
+  // The uncovered lines are erased in the current look: beyond the area
+  // (a larger terminal) they must stay in the terminal's own colours.
+  if (caps_.columns > C) SetLook(Look{});
+  out_ += bytes;
+  ApplyScroll(bestTop, bestBottom, bestLines);
+}
+
+void ScreenWriter::Frame(const std::vector<Cell>& cells) {
+  if (cells.size() != shadow_.size()) return;
+  ScrollMovedRows(cells);
+  for (int row = 0; row < areaRows_; ++row) WriteRow(row, &cells[static_cast<std::size_t>(row * areaColumns_)]);
 }
 
 }  // namespace zav::platform

@@ -21,7 +21,12 @@ struct TerminalCaps {
   std::string smacs, rmacs, acsc;
   std::string civis, cnorm;
   std::string smam, rmam;
+  std::string ech, el;               // erase characters (count), to the end of the line
+  std::string csr;                   // parameterised: top row, bottom row
+  std::string ind, ri, indn, rin;    // scroll the region up, down (indn, rin: count)
+  std::string il1, dl1, il, dl;      // insert, delete lines (il, dl: count)
   bool autoMargins = false;          // am: writing the last column wraps
+  bool backColourErase = false;      // bce: erasing paints the current background
   bool newlineGlitch = false;        // xenl: ...only at the next character
   int columns = 80;                  // the terminal's size
   int rows = 25;
@@ -63,6 +68,11 @@ class ScreenWriter {
 
   // Writes the cell unless the terminal shows it already.
   void Put(int row, int column, const Cell& cell);
+  // Brings the whole area to `cells` (row by row, the area's size): rows
+  // that moved by whole lines are scrolled by the terminal itself, then
+  // every cell that still differs is written, runs of blanks erased where
+  // the terminal can erase in their colour.
+  void Frame(const std::vector<Cell>& cells);
   // Plain text at a place, in the terminal's default look (the notice).
   void Text(int row, int column, const std::string& text);
   // Puts the hardware cursor at the cell and shows it, or hides it.
@@ -83,7 +93,7 @@ class ScreenWriter {
   void BuildSgr();
   void SetLook(const Look& look);
   void SetAcs(bool on);
-  void MoveTo(int row, int column);
+  void MoveTo(int row, int column, bool beforeText = true);
   std::string Horizontal(int row, int from, int to) const;
   std::string Vertical(int from, int to) const;
   std::string Repeat(const std::string& one, const std::string& many, int n) const;
@@ -91,6 +101,19 @@ class ScreenWriter {
   std::ptrdiff_t Index(int row, int column) const;
   bool Shows(int row, int column, const Cell& cell) const;
   void Advance(int row, int column);
+  // Frame's two steps.
+  void ScrollMovedRows(const std::vector<Cell>& cells);
+  void WriteRow(int row, const Cell* cells);
+  // Whether erasing shows this cell exactly: a plain blank whose background
+  // the erase paints.
+  bool Erasable(const Cell& cell) const;
+  // Erases from the cell to the end of the line when that is cheaper and
+  // loses nothing; true when it did.
+  bool EraseLineFrom(int row, int column, const Cell* cells);
+  // The bytes that scroll rows top to bottom by `lines` (up when positive),
+  // or kImpossible; the cursor's place is unknown afterwards.
+  std::string ScrollBytes(int top, int bottom, int lines) const;
+  void ApplyScroll(int top, int bottom, int lines);
 
   TerminalCaps caps_;
   Sgr sgr_;

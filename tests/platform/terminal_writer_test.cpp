@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "platform/terminal_model.h"
 
 namespace zav::platform {
 namespace {
@@ -206,6 +209,172 @@ TEST(ScreenWriter, ForgettingWritesEverythingAgain) {
   w.ClearTerminal();
   w.Put(0, 3, Char('d', kGrey));
   EXPECT_EQ(w.Take(), "\x1b[0m\x1b[H\x1b[2J\x1b[3C\x1b[37;40md");
+}
+
+// The xterm with what it has for erasing and scrolling.
+TerminalCaps XtermThatScrolls() {
+  TerminalCaps c = Xterm();
+  c.ech = "\x1b[%p1%dX";
+  c.el = "\x1b[K";
+  c.csr = "\x1b[%i%p1%d;%p2%dr";
+  c.ind = "\n";
+  c.ri = "\x1bM";
+  c.indn = "\x1b[%p1%dS";
+  c.rin = "\x1b[%p1%dT";
+  c.il1 = "\x1b[L";
+  c.dl1 = "\x1b[M";
+  c.il = "\x1b[%p1%dL";
+  c.dl = "\x1b[%p1%dM";
+  c.backColourErase = true;
+  return c;
+}
+
+using Frame = std::vector<Cell>;
+
+// A viewer: a frame of text rows, from `first`, inside a border, with a
+// scroll bar whose thumb stands at `thumb`.
+Frame Viewer(int first, int thumb) {
+  Frame f(80 * 25, Char(' ', kGrey));
+  const Look text = Colours(0, 7);
+  for (int r = 1; r < 24; ++r) {
+    f[r * 80 + 1] = Char('|', text);
+    // Each line its own text, as a manual's are.
+    std::string line;
+    for (unsigned k = 0, seed = static_cast<unsigned>(first + r) * 2654435761u; line.size() < 70; ++k)
+      line += (seed >> (k % 24)) % 5 == 0 ? ' ' : static_cast<char>('a' + (seed >> (k % 20) ^ k) % 26);
+    for (int c = 2; c < 78; ++c)
+      f[r * 80 + c] = Char(c - 3 < static_cast<int>(line.size()) && c >= 3 ? line[c - 3] : ' ', text);
+    f[r * 80 + 78] = Char(r == thumb ? '#' : ':', text);
+  }
+  return f;
+}
+
+// Whether the model terminal shows the frame.
+::testing::AssertionResult ShowsFrame(const testing::TerminalModel& t, const Frame& f) {
+  for (int r = 0; r < 25; ++r)
+    for (int c = 0; c < 80; ++c)
+      if (!t.Shows(r, c, f[r * 80 + c]))
+        return ::testing::AssertionFailure() << "row " << r << " column " << c << " shows '" << t.At(r, c).text[0]
+                                             << "' instead of '" << f[r * 80 + c].text[0] << "'";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ScreenWriter, RowsMovedByOneLineAreScrolledByTheTerminalButForTheCellsThatStayPut) {
+  struct Case {
+    const char* what;
+    TerminalCaps caps;
+    std::string scroll;  // how the bytes begin
+    std::size_t most;    // bytes at most
+  } cases[] = {
+      {"lines deleted and inserted, the shorter", XtermThatScrolls(), "\x1b[2;1H\x1b[M", 250},
+      {"a scroll region", [] { TerminalCaps c = XtermThatScrolls(); c.dl.clear(); c.dl1.clear(); return c; }(),
+       "\x1b[2;24r", 250},
+      {"neither: cell by cell", [] { TerminalCaps c = XtermThatScrolls(); c.csr.clear(); c.dl.clear(); c.dl1.clear(); return c; }(),
+       "", 4000},
+  };
+  for (const Case& c : cases) {
+    ScreenWriter w;
+    w.SetTerminal(c.caps);
+    w.SetArea(80, 25);
+    testing::TerminalModel terminal(80, 25);
+    w.Frame(Viewer(0, 3));
+    terminal.Feed(w.Take());
+    ASSERT_TRUE(ShowsFrame(terminal, Viewer(0, 3))) << c.what;
+    int first = 0;
+    for (int step : {1, 1, -1, 2}) {
+      first += step;
+      const Frame next = Viewer(first, 3 + step);
+      w.Frame(next);
+      const std::string bytes = w.Take();
+      terminal.Feed(bytes);
+      EXPECT_TRUE(ShowsFrame(terminal, next)) << c.what << ", by " << step;
+      EXPECT_LE(bytes.size(), c.most) << c.what << ", by " << step;
+      if (step == 1) {
+        EXPECT_EQ(bytes.substr(0, c.scroll.size()), c.scroll) << c.what;
+      }
+    }
+  }
+}
+
+TEST(ScreenWriter, BlankRunsAreErasedInTheirColourWhereTheTerminalErasesSo) {
+  const Look box = Colours(0, 3);
+  Frame f(80 * 25, Char(' ', box));
+  f[0] = Char('[', box);
+  f[40] = Char(']', box);
+  struct Case {
+    const char* what;
+    TerminalCaps caps;
+    std::string bytes;
+  } cases[] = {
+      {"back colour erase: the line erased, then the bracket reached", XtermThatScrolls(),
+       "\x1b[H\x1b[0;30;43m\x1b(B[\x1b[K\x1b[39C]"},
+      {"no back colour erase: the blanks written", [] { TerminalCaps c = XtermThatScrolls(); c.backColourErase = false; return c; }(),
+       "\x1b[H\x1b[0;30;43m\x1b(B[" + std::string(39, ' ') + "]" + std::string(39, ' ')},
+  };
+  for (const Case& c : cases) {
+    ScreenWriter w;
+    w.SetTerminal(c.caps);
+    w.SetArea(80, 25);
+    w.Frame(f);
+    const std::string bytes = w.Take();
+    EXPECT_EQ(bytes.substr(0, c.bytes.size()), c.bytes) << c.what;
+  }
+}
+
+TEST(ScreenWriter, AnEraseNeverDestroysCellsThatStayOrStartsBeforeAPendingWrap) {
+  ScreenWriter w;
+  w.SetTerminal(XtermThatScrolls());
+  w.SetArea(80, 25);
+  testing::TerminalModel terminal(80, 25);
+  Frame f(80 * 25, Char(' ', kGrey));
+  for (int c = 0; c < 80; ++c) f[c] = Char('=', kGrey);  // the first row ends in a pending wrap
+  f[80 + 70] = Char('x', kGrey);
+  w.Frame(f);
+  terminal.Feed(w.Take());
+  ASSERT_TRUE(ShowsFrame(terminal, f));
+  // Blanks before the x change colour: erasing to the line's end would take the x.
+  const Look box = Colours(0, 3);
+  for (int c = 0; c < 60; ++c) f[80 + c] = Char(' ', box);
+  w.Frame(f);
+  const std::string bytes = w.Take();
+  terminal.Feed(bytes);
+  EXPECT_TRUE(ShowsFrame(terminal, f));
+  EXPECT_EQ(bytes.find("\x1b[K"), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b[60X"), std::string::npos);
+}
+
+TEST(ScreenWriter, RandomFramesAreShownExactlyWhateverScrollsAndErasesTheyCost) {
+  std::mt19937 random(7);
+  const Look looks[] = {kGrey, Colours(0, 7), Colours(15, 1), Colours(0, 3, Look::kReverse), Colours(14, 1, Look::kBlink)};
+  ScreenWriter w;
+  w.SetTerminal(XtermThatScrolls());
+  w.SetArea(80, 25);
+  testing::TerminalModel terminal(80, 25);
+  Frame f(80 * 25, Char(' ', kGrey));
+  for (int step = 0; step < 300; ++step) {
+    const int kind = static_cast<int>(random() % 4);
+    if (kind == 0) {  // a region moves by some lines, its last column stays
+      const int top = static_cast<int>(random() % 20), bottom = top + 2 + static_cast<int>(random() % (23 - top));
+      const int by = 1 + static_cast<int>(random() % 3);
+      Frame g = f;
+      for (int r = top; r <= bottom; ++r)
+        for (int c = 0; c < 79; ++c) {
+          const int from = random() % 2 ? r + by : r - by;
+          if (from >= top && from <= bottom) g[r * 80 + c] = f[from * 80 + c];
+        }
+      f = g;
+    } else if (kind == 1) {  // a blank run
+      const int r = static_cast<int>(random() % 25), from = static_cast<int>(random() % 80);
+      const Look look = looks[random() % 5];
+      for (int c = from, end = from + static_cast<int>(random() % 80); c < end && c < 80; ++c) f[r * 80 + c] = Char(' ', look);
+    } else {  // a few letters
+      for (int n = 0; n < 20; ++n)
+        f[random() % 2000] = Char(static_cast<char>('a' + random() % 26), looks[random() % 5]);
+    }
+    w.Frame(f);
+    terminal.Feed(w.Take());
+    ASSERT_TRUE(ShowsFrame(terminal, f)) << "step " << step;
+  }
 }
 
 }  // namespace
