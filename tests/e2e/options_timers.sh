@@ -9,10 +9,12 @@ source "$(dirname "$0")/lib/tmux.bash"
 
 screen_blank() { ! screen_text | grep -q '[^[:space:]]'; }
 # The screen's text and colours; the foreground codes are left out, since
-# a blank cell shows no foreground and the terminal is not told it again.
+# a blank cell shows no foreground and the terminal is not told it again,
+# and so are the blanks that end a row: tmux's capture leaves out those
+# that were erased rather than written, though it shows them in colour.
 look() {
   screen_text
-  screen_ansi | sed -E $'s/\x1b\\[(3[0-9]|9[0-7]|38;5;[0-9]+)m//g'
+  screen_ansi | sed -E $'s/\x1b\\[(3[0-9]|9[0-7]|38;5;[0-9]+)m//g; s/(\x1b\\[[0-9;]*m| )*$//'
 }
 
 printf 'Version=1.20\r\nScreenSaveDelay=01\r\n' >"$E2E_DIR/ZAV.INI"
