@@ -7,13 +7,13 @@
 #include "core/match_creation.h"
 #include "matches/short_name.h"
 #include "platform/text.h"
+#include "players/players_to_place.h"
 #include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
 #include "tui/pick_list.h"
-#include "tui/players_to_place.h"
 #include "tui/screen_layer.h"
 
 namespace zav::matches {
@@ -90,7 +90,7 @@ void NextMatchLine() {
 }
 
 void ChoosePlayer(PickList& list) {
-  core::PlayerRefNode* node = tui::CurrentPlayerNode(list);
+  core::PlayerRefNode* node = players::CurrentPlayerNode(list);
   core::Pairing& p = screen.pairing;
   const core::PairingStep step = core::ChoosePairingPlayer(Current(), p, node);
   if (step == core::PairingStep::kOutOfMemory) {
@@ -139,7 +139,7 @@ std::uint16_t PairingScreen(int category) {
 
   PickList list;
   const Palette& p = screen.colours;
-  tui::ConfigurePlayersToPlace(list, screen.pairing.players, kHelpTopic, kStatusLine, kTitle,
+  players::ConfigurePlayersToPlace(list, screen.pairing.players, kHelpTopic, kStatusLine, kTitle,
                                {p.leftBackground, p.leftForeground, p.barBackground, p.barForeground});
   list.on.enter = ChoosePlayer;
   list.on.click = [](PickList& l, int row) {
@@ -148,7 +148,7 @@ std::uint16_t PairingScreen(int category) {
   };
   list.on.escape = Escape;
   list.on.drawFrame = [](PickList& l) {
-    tui::DrawPlayersToPlaceWindow(l.config.colours);
+    players::DrawPlayersToPlaceWindow(l.config.colours);
     DrawRightWindow();
     tui::RedrawPickLines(l);
   };

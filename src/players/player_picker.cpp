@@ -1,11 +1,11 @@
 #include "players/player_picker.h"
 
+#include "players/player_line.h"
 #include "tui/help_topics.h"
 #include "tui/pick_list.h"
+#include "tui/screen_layer.h"
 #include "tui/status_numbers.h"
 #include "tui/title_numbers.h"
-#include "tui/player_line.h"
-#include "tui/screen_layer.h"
 
 namespace zav::players {
 

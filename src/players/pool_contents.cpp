@@ -4,10 +4,11 @@
 
 #include "core/category_table.h"
 #include "platform/text.h"
+#include "players/player_line.h"
+#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/list_window.h"
 #include "tui/palette.h"
-#include "tui/player_line.h"
 #include "tui/screen_layer.h"
 
 namespace zav::players {
@@ -42,7 +43,7 @@ void ShowPoolContents(int category, std::uint16_t pool) {
   for (const core::PlayerRecord* p = core::Category(category).firstPlayer; p != nullptr; p = p->next) {
     if (p->pool != pool || p->inRunning == 0) continue;
     ++count;
-    if (row < kBottom) tui::DrawPlayerLine(kNameColumn, row++, p);
+    if (row < kBottom) DrawPlayerLine(kNameColumn, row++, p);
   }
 
   tui::DrawListWindowBorders(kPoolWindowColumn, kTop, kBottom);

@@ -3,6 +3,7 @@
 #include "core/category_table.h"
 #include "core/match_creation.h"
 #include "core/ref_list.h"
+#include "players/players_to_place.h"
 #include "players/pool_contents.h"
 #include "players/pool_count_dialog.h"
 #include "players/pool_number_dialog.h"
@@ -12,7 +13,6 @@
 #include "tui/message_box.h"
 #include "tui/message_numbers.h"
 #include "tui/pick_list.h"
-#include "tui/players_to_place.h"
 #include "tui/status_numbers.h"
 #include "tui/title_numbers.h"
 
@@ -40,7 +40,7 @@ void DrawRightWindow() {
 }
 
 void PlaceCurrentPlayer(PickList& list) {
-  core::PlayerRefNode* node = tui::CurrentPlayerNode(list);
+  core::PlayerRefNode* node = CurrentPlayerNode(list);
   const std::uint16_t pool = PoolNumberDialog(*node->player, distribution.category);
   if (pool == 0) return;
   node->player->pool = pool;
@@ -69,7 +69,7 @@ bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t
   }
 
   PickList list;
-  tui::ConfigurePlayersToPlace(list, distribution.players, kHelpTopic, tui::kPlayersToDistributeStatus, tui::kPoolDistributionTitle,
+  ConfigurePlayersToPlace(list, distribution.players, kHelpTopic, tui::kPlayersToDistributeStatus, tui::kPoolDistributionTitle,
                                tui::StandardPickColours());
   list.on.enter = PlaceCurrentPlayer;
   list.on.click = [](PickList& l, int row) {
@@ -78,7 +78,7 @@ bool DistributionScreen(int category, core::PlayerRefList players, std::uint16_t
   };
   list.on.escape = Escape;
   list.on.drawFrame = [](PickList& l) {
-    tui::DrawPlayersToPlaceWindow(l.config.colours);
+    DrawPlayersToPlaceWindow(l.config.colours);
     DrawRightWindow();
     tui::RedrawPickLines(l);
   };

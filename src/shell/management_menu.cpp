@@ -13,14 +13,15 @@
 #include "matches/results_list.h"
 #include "platform/text.h"
 #include "players/player_dialog.h"
+#include "players/player_line.h"
 #include "players/player_picker.h"
 #include "players/pool_division.h"
+#include "tui/bar_menu.h"
+#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/palette.h"
-#include "tui/bar_menu.h"
-#include "tui/player_line.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 #include "tui/status_numbers.h"
@@ -222,7 +223,7 @@ void DrawPlayerPanel(int category) {
   SetColours({p.panelBackground, p.panelForeground});
   const core::PlayerRecord* player = core::Category(category).firstPlayer;
   for (int row = kPanelTop + 1; row < kPanelBottom; ++row) {
-    tui::DrawPlayerLine(kNameColumn, row, player);
+    players::DrawPlayerLine(kNameColumn, row, player);
     if (player != nullptr) player = player->next;
   }
 }

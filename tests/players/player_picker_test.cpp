@@ -1,5 +1,5 @@
+#include "players/player_line.h"
 #include "players/player_picker.h"
-#include "tui/player_line.h"
 
 #include <gtest/gtest.h>
 

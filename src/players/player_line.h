@@ -5,7 +5,7 @@
 
 #include "core/records.h"
 
-namespace zav::tui {
+namespace zav::players {
 
 // What a line without a player shows: 15 points, a blank, 15 points.
 inline constexpr std::string_view kPlayerPlaceholder = "............... ...............";
@@ -15,4 +15,4 @@ inline constexpr int kPlayerLineWidth = 31;
 // and the first name 16 columns further right; the placeholder for null.
 void DrawPlayerLine(int column, int row, const core::PlayerRecord* player);
 
-}  // namespace zav::tui
+}  // namespace zav::players

@@ -5,18 +5,18 @@
 #include "core/records.h"
 #include "tui/pick_list.h"
 
-namespace zav::tui {
+namespace zav::players {
 
 // The list's geometry, lines and sequence over `players`, which the caller
 // owns and may shrink from its actions. The caller adds its actions.
-void ConfigurePlayersToPlace(PickList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
-                             int title, const PickColours& colours);
+void ConfigurePlayersToPlace(tui::PickList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
+                             int title, const tui::PickColours& colours);
 
 // The window's frame at column 0, rows 1 to 23, with its title
 // " Joueurs à répartir " and the scroll-bar marks, in the list's colours.
-void DrawPlayersToPlaceWindow(const PickColours& colours);
+void DrawPlayersToPlaceWindow(const tui::PickColours& colours);
 
 // The node of the current line, for the actions.
-core::PlayerRefNode* CurrentPlayerNode(const PickList& list);
+core::PlayerRefNode* CurrentPlayerNode(const tui::PickList& list);
 
-}  // namespace zav::tui
+}  // namespace zav::players

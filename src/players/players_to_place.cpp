@@ -1,0 +1,58 @@
+#include "players/players_to_place.h"
+
+#include "platform/text.h"
+#include "players/player_line.h"
+#include "tui/drawing.h"
+#include "tui/list_window.h"
+
+namespace zav::players {
+
+using namespace zav::platform::literals;
+
+namespace {
+
+constexpr int kTopRow = 2, kBottomRow = 22;
+constexpr int kScrollColumn = 37;
+
+core::PlayerRefNode* AsNode(tui::PickItem item) {
+  return const_cast<core::PlayerRefNode*>(static_cast<const core::PlayerRefNode*>(item));
+}
+
+}  // namespace
+
+void ConfigurePlayersToPlace(tui::PickList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
+                             int title, const tui::PickColours& colours) {
+  list.config = {.visibleLines = 21,
+                 .topRow = kTopRow,
+                 .barColumn = 3,
+                 .barWidth = 33,
+                 .scrollBarColumn = kScrollColumn,
+                 .listLeft = 2,
+                 .listRight = 36,
+                 .tabMoves = false,
+                 .helpKeys = true,
+                 .helpTopic = helpTopic,
+                 .statusLine = statusLine,
+                 .title = title,
+                 .colours = colours};
+  const core::PlayerRefList* refs = &players;
+  list.on.first = [refs]() -> tui::PickItem { return refs->head; };
+  list.on.last = [refs]() -> tui::PickItem { return refs->tail; };
+  list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };
+  list.on.previous = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->prev; };
+  list.on.drawLine = [](int row, tui::PickItem item) {
+    DrawPlayerLine(4, row, item == nullptr ? nullptr : AsNode(item)->player);
+  };
+}
+
+void DrawPlayersToPlaceWindow(const tui::PickColours& colours) {
+  tui::SetColours(colours.line);
+  tui::DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
+  tui::SetColours({colours.line.background, 15});
+  tui::WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
+  tui::DrawScrollMarks(kScrollColumn, kTopRow, kBottomRow);
+}
+
+core::PlayerRefNode* CurrentPlayerNode(const tui::PickList& list) { return AsNode(tui::CurrentItem(list)); }
+
+}  // namespace zav::players
