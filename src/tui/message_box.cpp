@@ -1,5 +1,7 @@
 #include "tui/message_box.h"
 
+#include <string>
+
 #include "platform/text.h"
 #include "tui/colour_scheme.h"
 #include "tui/message_texts.h"
@@ -20,15 +22,23 @@ constexpr BoxButton kOkButton[] = {
 
 }  // namespace
 
-bool MessageBox(int number) {
+bool MessageBox(int number) { return MessageBox(number, std::nullopt); }
+
+bool MessageBox(int number, const std::optional<MessageMoment>& moment) {
   const MessageEntry& entry = FindMessage(number);
+  // A box that names a moment has a line for an unknown one.
+  const bool unknownMoment = !moment && !entry.line2WithoutMoment.empty();
+  const std::string line1 = moment ? WithMoment(entry.line1, *moment) : std::string(entry.line1);
+  const std::string line2 = unknownMoment ? std::string(entry.line2WithoutMoment)
+                            : moment      ? WithMoment(entry.line2, *moment)
+                                          : std::string(entry.line2);
   const bool yesNo = entry.buttons == MessageButtons::kYesNo;
   BoxContent box{};
   box.colours = {.frame = {Pick(7, 5), Pick(0, 14)}, .title = {Pick(7, 5), 15}, .button = {Pick(7, 5), 15}, .selected = {Pick(0, 2), 15}};
   box.title = entry.title;
   box.titleColumn = entry.titleColumn;
-  box.line1 = entry.line1;
-  box.line2 = entry.line2;
+  box.line1 = line1;
+  box.line2 = line2;
   box.buttons = yesNo ? kYesNoButtons : kOkButton;
   box.buttonCount = yesNo ? 2 : 1;
   box.statusNumber = yesNo ? 901 : 902;

@@ -1,5 +1,7 @@
 #include "tui/message_texts.h"
 
+#include <initializer_list>
+
 #include "platform/text.h"
 
 namespace zav::tui {
@@ -8,6 +10,8 @@ namespace {
 using namespace zav::platform::literals;
 
 constexpr MessageEntry kMessages[] = {
+    {101, " Tournoi déjà ouvert "_cp, 29, "   Ce tournoi est déjà ouvert dans un autre"_cp, "      terminal depuis le JJ/MM à HH:MM."_cp, MessageButtons::kOk, "                  terminal."_cp},
+    {102, " Dossier protégé "_cp, 31, " Ce dossier est protégé en écriture : le tournoi"_cp, "     pourra être lu mais pas sauvegardé ici."_cp, MessageButtons::kOk},
     {201, " Suppression de la catégorie "_cp, 25, "  Tous les joueurs et matches seront effacés !"_cp, "Voulez-vous détruire la catégorie sélectionnée ?"_cp, MessageButtons::kYesNo},
     {301, " Paramètres de la catégorie "_cp, 26, "    Tous les matches encodés seront effacés !"_cp, "  Voulez-vous changer la situation de départ ?"_cp, MessageButtons::kYesNo},
     {302, " Paramètres de la catégorie "_cp, 26, "   Vous devez encoder le nom ET la situation"_cp, "     pour que les données soient acceptées."_cp, MessageButtons::kOk},
@@ -58,7 +62,8 @@ constexpr MessageEntry kWarning = {0, " Avertissement "_cp, 32, {}, {}, MessageB
 // Everything stays inside the frame: titles on the top border between its
 // corners (columns 15 to 64), lines from column 16 up to the right border.
 consteval bool FitsTheFrame(const MessageEntry& e) {
-  return e.titleColumn >= 15 && e.titleColumn + e.title.size() <= 65 && e.line1.size() <= 49 && e.line2.size() <= 49;
+  return e.titleColumn >= 15 && e.titleColumn + e.title.size() <= 65 && e.line1.size() <= 49 && e.line2.size() <= 49 &&
+         e.line2WithoutMoment.size() <= 49;
 }
 consteval bool AllFitTheFrame() {
   for (const MessageEntry& e : kMessages)
@@ -67,7 +72,36 @@ consteval bool AllFitTheFrame() {
 }
 static_assert(AllFitTheFrame(), "a message box text overflows its frame");
 
+// Writes `value` in decimal over `width` characters, with leading zeros.
+void PutNumber(std::string& line, std::size_t at, std::size_t width, int value) {
+  for (std::size_t i = width; i-- > 0; value /= 10) line[at + i] = static_cast<char>('0' + value % 10);
+}
+
+// Fills the first `place` of the line (groups of letters between "/" or
+// ":") with the numbers, one a group, each as wide as its group.
+void FillPlace(std::string& line, std::string_view place, std::initializer_list<int> numbers) {
+  std::size_t at = line.find(place);
+  if (at == std::string::npos) return;
+  const std::size_t end = at + place.size();
+  for (int number : numbers) {
+    std::size_t stop = at;
+    while (stop < end && line[stop] != '/' && line[stop] != ':') ++stop;
+    PutNumber(line, at, stop - at, number);
+    at = stop + 1;
+  }
+}
+
 }  // namespace
+
+std::string WithMoment(std::string_view line, const MessageMoment& m) {
+  std::string out(line);
+  if (out.find("JJ/MM/AAAA") != std::string::npos)
+    FillPlace(out, "JJ/MM/AAAA", {m.day, m.month, m.year});
+  else
+    FillPlace(out, "JJ/MM", {m.day, m.month});
+  FillPlace(out, "HH:MM", {m.hour, m.minute});
+  return out;
+}
 
 const MessageEntry& FindMessage(int number) {
   for (const MessageEntry& e : kMessages)

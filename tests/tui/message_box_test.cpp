@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,53 @@ TEST_F(MessageBoxTest, TextsAtTheirPlaces) {
     MessageBox(c.number);
     ExpectRestored();
   }
+}
+
+// A UTF-8 text and the blanks that make it `cells` cells wide.
+std::string Padded(const std::string& text, int cells) {
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) --cells;
+  return text + std::string(static_cast<std::size_t>(cells), ' ');
+}
+
+// Boxes that name a moment get it written in their place when they open,
+// and a box without its moment shows the line for an unknown one.
+TEST_F(MessageBoxTest, AMomentIsFilledInWhenTheBoxOpens) {
+  struct Case {
+    const char* name;
+    int number;
+    std::optional<MessageMoment> moment;
+    std::string title, line1, line2;
+  };
+  const Case cases[] = {
+      {"folder in use, start known", 101, MessageMoment{5, 3, 2026, 9, 7}, " Tournoi déjà ouvert ",
+       "   Ce tournoi est déjà ouvert dans un autre", "      terminal depuis le 05/03 à 09:07."},
+      {"folder in use, start unknown", 101, std::nullopt, " Tournoi déjà ouvert ",
+       "   Ce tournoi est déjà ouvert dans un autre", "                  terminal."},
+      {"a box without a place ignores the moment", 102, MessageMoment{31, 12, 2026, 23, 59}, " Dossier protégé ",
+       " Ce dossier est protégé en écriture : le tournoi", "     pourra être lu mais pas sauvegardé ici."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int column = c.number == 101 ? 29 : 31;
+    script()
+        .Then([&] {
+          EXPECT_EQ(Text(column, 9, 80 - column).substr(0, c.title.size()), c.title);
+          EXPECT_EQ(Text(16, 10, 49), Padded(c.line1, 49));
+          EXPECT_EQ(Text(16, 11, 49), Padded(c.line2, 49));
+          EXPECT_EQ(Text(34, 12, 12), "<   (O)K   >");
+        })
+        .Key(13, 0x1C);
+    EXPECT_TRUE(MessageBox(c.number, c.moment));
+    ExpectRestored();
+  }
+}
+
+TEST(MessageMomentTest, EachPlaceTakesItsNumbersWithLeadingZeros) {
+  const MessageMoment m{1, 2, 2027, 0, 5};
+  EXPECT_EQ(WithMoment("le JJ/MM/AAAA à HH:MM est", m), "le 01/02/2027 à 00:05 est");
+  EXPECT_EQ(WithMoment("depuis le JJ/MM à HH:MM.", m), "depuis le 01/02 à 00:05.");
+  EXPECT_EQ(WithMoment("sans date", m), "sans date");
 }
 
 std::string Repeat(const std::string& s, int n) {
