@@ -1,14 +1,17 @@
 #include "shell/startup.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/category_table.h"
 #include "core/report.h"
 #include "help/help.h"
+#include "platform/terminal_signals.h"
 #include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
+#include "storage/folder_lock.h"
 #include "storage/options_file.h"
 #include "storage/save_all.h"
 #include "tui/colour_scheme.h"
@@ -16,6 +19,8 @@
 #include "tui/detection.h"
 #include "tui/error_box.h"
 #include "tui/input_loop.h"
+#include "tui/message_box.h"
+#include "tui/message_numbers.h"
 #include "tui/mouse.h"
 #include "tui/screen_layer.h"
 #include "tui/timers.h"
@@ -37,17 +42,35 @@ void PrepareServices() {
   if (!tui::TimersOff()) tui::PrepareTimers();
 }
 
+// The screen as found, the farewell line, the cursor as found.
+void SayFarewell(void (*releaseDisplay)()) {
+  tui::RestoreVideoMode();
+  if (releaseDisplay != nullptr) releaseDisplay();
+  std::fputs("Vormo vous salue bien bas...\n\n", stdout);
+  std::fflush(stdout);
+  tui::SetCursorShape(tui::StartupCursorShape.startLine, tui::StartupCursorShape.endLine);
+}
+
 void Shutdown(void (*releaseDisplay)()) {
   if (!tui::TimersOff()) tui::ReleaseTimers();
   tui::ReleaseMouse();
   core::ResetCategoryTable();
   tui::ReleaseKeyboardHook();
   storage::WriteOptionsAtEnd();
-  tui::RestoreVideoMode();
-  if (releaseDisplay != nullptr) releaseDisplay();
-  std::fputs("Vormo vous salue bien bas...\n\n", stdout);
-  std::fflush(stdout);
-  tui::SetCursorShape(tui::StartupCursorShape.startLine, tui::StartupCursorShape.endLine);
+  SayFarewell(releaseDisplay);
+}
+
+// Another program works in this folder: this one says so in place of the
+// splash and ends, having read and written nothing there (no options, no
+// help index, no save at a hang-up).
+void EndInAFolderInUse(const storage::LockHolder& holder, void (*releaseDisplay)()) {
+  platform::SetEndHook(nullptr);
+  tui::SetHelpHooks(nullptr, nullptr);
+  std::optional<tui::MessageMoment> since;
+  if (holder.startKnown) since = tui::MessageMoment{holder.day, holder.month, holder.year, holder.hour, holder.minute};
+  tui::MessageBox(tui::kFolderInUseBox, since);
+  tui::ReleaseKeyboardHook();
+  SayFarewell(releaseDisplay);
 }
 
 }  // namespace
@@ -78,15 +101,24 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
 
   // Allocation failures yield null and are reported as error 1001.
   core::SetErrorReporter(ReportToErrorBox);
-  tui::SetHelpHooks(help::RunHelp, help::RunDebugBox);
   core::ResetCategoryTable();
+
+  // Before anything is read or written in the folder.
+  const storage::FolderLock lock = storage::TakeFolderLock();
+  if (lock.inUse) {
+    EndInAFolderInUse(lock.holder, releaseDisplay);
+    return 0;
+  }
+  tui::SetHelpHooks(help::RunHelp, help::RunDebugBox);
   storage::PrepareSaving();
 
   RunSplash(PrepareServices);
   LoadKeyHintGlyphs(primary);
+  if (!lock.writable) tui::MessageBox(tui::kFolderProtectedBox);
   RunMainMenu();
 
   Shutdown(releaseDisplay);
+  storage::ReleaseFolderLock();
   return 0;
 }
 

@@ -4,6 +4,11 @@
 
 namespace zav::tui {
 
+// Start-up: the folder in use by another program (with its start), a
+// folder that cannot be written
+inline constexpr int kFolderInUseBox = 101;
+inline constexpr int kFolderProtectedBox = 102;
+
 // Main menu: destruction, parameters, restore, quit
 inline constexpr int kDeleteCategoryBox = 201;
 inline constexpr int kChangeStartingSituationBox = 301;  // the encoded matches will be erased

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/video.h"
 #include "settings/settings.h"
 #include "storage/file_slots.h"
+#include "support/lock_holder.h"
 #include "support/scratch_directory.h"
 #include "support/screen_fixture.h"
 #include "tui/colour_scheme.h"
@@ -61,6 +64,13 @@ class StartupTest : public testing::ScreenTest {
     EXPECT_TRUE(script().ScriptEmpty());
     return out;
   }
+  // Every file of the folder with its bytes.
+  static std::map<std::string, std::string> FolderContents() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      files[entry.path().filename().string()] = testing::ReadBytes(entry.path().string());
+    return files;
+  }
   static inline bool released = false;
   int splashMode = -1;
 };
@@ -81,6 +91,43 @@ TEST_F(StartupTest, RunsSplashMenuAndShutdownInOrder) {
   EXPECT_EQ(tui::StartupCursorShape.startLine, 6);
   EXPECT_EQ(tui::Detected.machine, "PC/AT");
   EXPECT_EQ(tui::Detected.adapter, "VGA");
+}
+
+// Another program holds the folder: box 101 in place of the splash, with
+// the holder's start; after the key the farewell and nothing read or
+// written in the folder, even with the options to be saved.
+TEST_F(StartupTest, ASecondProgramInAFolderInUseShowsItsBoxAndEnds) {
+  testing::LockHolderProcess other;
+  ASSERT_TRUE(other.held());
+  testing::WriteBytes("ZAV.INI", "SaveOptions=ON\r\nMouseDriver=OFF\r\n");
+  tui::Settings.saveOptions = true;
+  const auto before = FolderContents();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char since[48];
+  std::snprintf(since, sizeof since, "      terminal depuis le %02d/%02d à ", local.tm_mday, local.tm_mon + 1);
+  StartScreen(true);
+  platform::ResetBiosVideo(80, 25, true);
+  script()
+      .Then([&] {
+        EXPECT_EQ(Text(29, 9, 21), " Tournoi déjà ouvert ");
+        EXPECT_EQ(Text(16, 10, 43), "   Ce tournoi est déjà ouvert dans un autre");
+        EXPECT_EQ(Text(16, 11, 33), since);  // the minute may turn meanwhile
+        EXPECT_EQ(Text(34, 12, 12), "<   (O)K   >");
+        EXPECT_EQ(Text(26, 18, 27), std::string(27, ' '));  // no splash under it
+      })
+      .Key(13, 0x1C);
+  const char* argv[] = {"zav", "/MONO"};
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunProgram(2, argv, [] { released = true; }), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Vormo vous salue bien bas...\n\n");
+  EXPECT_TRUE(script().ScriptEmpty());
+  EXPECT_TRUE(released);
+  EXPECT_EQ(FolderContents(), before);
+  other.Kill();
+  // Once the holder is gone the folder is free for the next start.
+  EXPECT_EQ(Run({}, true), "Vormo vous salue bien bas...\n\n");
 }
 
 TEST_F(StartupTest, SchemeFromDisplayAndSwitches) {
