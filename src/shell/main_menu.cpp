@@ -75,7 +75,7 @@ void DrawMenu(const BarMenu& menu) {
 
 }  // namespace
 
-void RunMainMenu() {
+void RunMainMenu(void (*whenOpen)()) {
   const MenuColours c = Colours();
   BarMenu menu;
   menu.config = {.firstRow = 7,
@@ -90,7 +90,10 @@ void RunMainMenu() {
                  .escapeIdleOnIt = true,
                  .helpTopic = kHelpTopic};
   menu.entries = kCommands;
-  menu.draw = DrawMenu;
+  menu.draw = [whenOpen](BarMenu& m) {
+    DrawMenu(m);
+    if (whenOpen != nullptr) whenOpen();
+  };
   RunBarMenu(menu);
 }
 

@@ -73,6 +73,9 @@ void EndInAFolderInUse(const storage::LockHolder& holder, void (*releaseDisplay)
   SayFarewell(releaseDisplay);
 }
 
+// Once, over the main menu: the tournament can be read here, not saved.
+void SayTheFolderIsProtected() { tui::MessageBox(tui::kFolderProtectedBox); }
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
@@ -114,8 +117,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
 
   RunSplash(PrepareServices);
   LoadKeyHintGlyphs(primary);
-  if (!lock.writable) tui::MessageBox(tui::kFolderProtectedBox);
-  RunMainMenu();
+  RunMainMenu(lock.writable ? nullptr : SayTheFolderIsProtected);
 
   Shutdown(releaseDisplay);
   storage::ReleaseFolderLock();

@@ -153,7 +153,14 @@ if [ "$(id -u)" = 0 ]; then
 else
   chmod 555 "$E2E_DIR"
 fi
-E2E_ZAV_PREFIX="clear; ${runner[*]}" open_main_menu
+# The program says once, over the main menu, that it cannot save here.
+E2E_ZAV_PREFIX="clear; ${runner[*]}" start_zav
+wait_for "Pressez une touche..."
+keys Enter
+wait_for " Dossier protégé "
+wait_for "MENU PRINCIPAL"
+keys Enter
+wait_gone " Dossier protégé "
 restore_done
 expect_tournament
 keys s

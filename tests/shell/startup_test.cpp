@@ -100,7 +100,7 @@ TEST_F(StartupTest, ASecondProgramInAFolderInUseShowsItsBoxAndEnds) {
   testing::LockHolderProcess other;
   ASSERT_TRUE(other.held());
   testing::WriteBytes("ZAV.INI", "SaveOptions=ON\r\nMouseDriver=OFF\r\n");
-  tui::Settings.saveOptions = true;
+  settings::Settings.saveOptions = true;
   const auto before = FolderContents();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
