@@ -158,7 +158,9 @@ ZAV_BIN="$prefix/bin/zav" open_main_menu
 keys F1
 wait_help "LE MENU PRINCIPAL"
 [ "$(stat -c %Y.%Z "$prefix/share/zav/ZAVHLP.NDX")" = "$installed" ] || fail "the installed index was written"
-[ -z "$(ls -A "$E2E_DIR/ailleurs")" ] || fail "files written in the current directory: $(ls -A "$E2E_DIR/ailleurs")"
+# The folder's lock file is the only file of the program there.
+written=$(ls -A "$E2E_DIR/ailleurs" | grep -vx ZAV.LCK || true)
+[ -z "$written" ] || fail "files written in the current directory: $written"
 index=("$E2E_DIR"/.cache/zav/ZAVHLP-*.NDX)
 [ ${#index[@]} = 1 ] || fail "an index built in the cache for the installed help file"
 keys Escape
