@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tui/drawing.h"
+#include "tui/palette.h"
 
 namespace zav::matches {
 
@@ -34,7 +35,7 @@ void DrawListFrame(const ListFrame& frame, const tui::PickColours& colours) {
   row(2, frame.headings);
   for (int r = kFirstListRow; r <= kLastListRow; ++r) row(r, frame.line);
   row(kListBottomBorder, frame.bottom);
-  tui::SetColours({colours.line.background, 15});
+  tui::SetColours({colours.line.background, tui::kScrollMarks});
   tui::DrawScrollMarks(kScrollColumn, kFirstListRow, kLastListRow);
 }
 

@@ -8,17 +8,14 @@
 #include "core/round_robin.h"
 #include "matches/pairing_screen.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 
 namespace zav::matches {
-namespace {
-constexpr int kRecreateBox = 461;
-constexpr int kBadPoolsBox = 469;
-}  // namespace
 
 bool CreateMatchList(int category) {
   core::CategoryRecord& c = core::Category(category);
   if (c.matchCount != 0) {
-    if (!tui::MessageBox(kRecreateBox)) return false;
+    if (!tui::MessageBox(tui::kRecreateMatchListBox)) return false;
     core::ClearMatchList(c);
     core::ClearResults(c);
   }
@@ -31,7 +28,7 @@ bool CreateMatchList(int category) {
     created = PairingScreen(category);
   } else {
     if (!core::PoolNumbersValid(c)) {
-      tui::MessageBox(kBadPoolsBox);
+      tui::MessageBox(tui::kBadPoolNumbersBox);
       return false;
     }
     created = core::GenerateRoundRobin(c, core::Rules::kClassic);

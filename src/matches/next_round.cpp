@@ -9,11 +9,11 @@
 #include "print/round_history.h"
 #include "print/round_report.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 
 namespace zav::matches {
 namespace {
 
-constexpr int kRoundNotOver = 482;
 
 RoundReportWriter reportWriter = print::AppendRoundReport;
 
@@ -47,7 +47,7 @@ void PassToNextRound(int category) {
   // The matches decide: a counter a damaged file got wrong neither lets an
   // unfinished round through nor blocks a finished one.
   if (core::HasUnplayedMatch(c)) {
-    tui::MessageBox(kRoundNotOver);
+    tui::MessageBox(tui::kRoundNotOverBox);
     return;
   }
   const core::Situation next = NextRoundPicker(category);

@@ -8,10 +8,12 @@
 #include "matches/next_round.h"
 #include "platform/text.h"
 #include "tui/bar_menu.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
+#include "tui/palette.h"
+#include "tui/status_numbers.h"
 
 namespace zav::matches {
 namespace {
@@ -23,7 +25,6 @@ constexpr core::Situation kSituations[] = {core::kPools, 64, 32, 16, 8, 4, 2, 1,
 constexpr int kChoiceCount = 9;
 constexpr int kBoxColumn = 19, kFirstRow = 9;  // row of line 1
 constexpr int kBarColumn = 31, kBarWidth = 17;
-constexpr int kIncompatible = 483;
 
 const core::CategoryRecord* gCategory = nullptr;  // the category that passes
 
@@ -39,7 +40,7 @@ void Draw(const tui::BarMenu& menu) {
   WriteAt(kBoxColumn, 18, " ║         └─────────────────┘         ║ "_cp);
   WriteAt(kBoxColumn, 19, " ╚═════════════════════════════════════╝ "_cp);
   WriteAt(43, 6, core::SituationName(gCategory->situation));
-  tui::SetColours({menu.config.colours.plain.background, 15});
+  tui::SetColours({menu.config.colours.plain.background, tui::kBoxTitle});
   WriteAt(26, 5, " Situation du tour suivant "_cp);
   tui::PaintShadow(60, 6, 19, 21, 41);
 }
@@ -48,7 +49,7 @@ void Draw(const tui::BarMenu& menu) {
 void Choose(tui::BarMenu& menu) {
   const core::Situation s = kSituations[menu.current - 1];
   if (!core::SituationFits(*gCategory, s)) {
-    tui::MessageBox(kIncompatible);
+    tui::MessageBox(tui::kNextSituationIncompatibleBox);
     return;
   }
   menu.result = s;
@@ -71,11 +72,12 @@ core::Situation NextRoundPicker(int category) {
                  .barWidth = kBarWidth,
                  .clickLeft = kBarColumn,
                  .clickRight = kBarColumn + kBarWidth - 1,
-                 .colours = {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15},
+                 .colours = {tui::Pick(tui::kDialogBackground), tui::Pick(tui::kBoxForeground), tui::Pick(tui::kDialogFocus),
+                             tui::kFocusForeground},
                  .keys = tui::kBarTab | tui::kBarCtrlHomeEnd,
                  .helpTopic = tui::topic::kNextRoundPicker,
                  .ctrlF4Topic = tui::topic::kNextRound,
-                 .status = 481};
+                 .status = tui::kNextRoundPickerStatus};
   menu.entries = kEntries;
   menu.draw = Draw;
   return static_cast<core::Situation>(tui::RunBarMenu(menu));

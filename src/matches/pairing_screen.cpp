@@ -8,13 +8,16 @@
 #include "matches/short_name.h"
 #include "platform/text.h"
 #include "players/players_to_place.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/list_window.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
+#include "tui/palette.h"
 #include "tui/pick_list.h"
 #include "tui/screen_layer.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::matches {
 namespace {
@@ -25,10 +28,7 @@ using tui::PickList;
 using tui::SetColours;
 using tui::WriteAt;
 
-constexpr int kTitle = 460;
-constexpr int kStatusLine = 460;
 constexpr int kHelpTopic = tui::topic::kPairing;
-constexpr int kAbandonBox = 460;
 
 constexpr int kTopRow = 2, kBottomRow = 22;
 constexpr int kRightColumn = 40;
@@ -42,7 +42,9 @@ struct Palette {
 };
 
 Palette ChoosePalette() {
-  return {tui::Pick(7, 1), tui::Pick(0, 14), tui::Pick(0, 6), 15, tui::Pick(7, 5), tui::Pick(0, 14)};
+  using namespace tui;
+  return {Pick(kDialogBackground),  Pick(kBoxForeground), Pick(kDialogFocus), kFocusForeground,
+          Pick(kMessageBackground), Pick(kBoxForeground)};
 }
 
 struct ScreenState {
@@ -62,7 +64,7 @@ void DrawRightWindow() {
   SetColours({p.rightBackground, p.rightForeground});
   tui::DrawListWindow(kRightColumn, kTopRow - 1, kBottomRow + 1, false);
   for (int row = kTopRow; row <= kBottomRow; ++row) WriteAt(kPlayer1Column, row, kEmptyMatchLine);
-  SetColours({p.rightBackground, 15});
+  SetColours({p.rightBackground, tui::kBoxTitle});
   WriteAt(50, kTopRow - 1, " Liste des matches "_cp);
 }
 
@@ -109,7 +111,7 @@ void ChoosePlayer(PickList& list) {
 }
 
 void Escape(PickList& list) {
-  if (!tui::MessageBox(kAbandonBox)) return;
+  if (!tui::MessageBox(tui::kAbandonMatchCreationBox)) return;
   screen.abandoned = true;
   list.done = true;
 }
@@ -117,13 +119,19 @@ void Escape(PickList& list) {
 }  // namespace
 
 void ShowRoundPlayersBox(core::Situation situation) {
-  // 462 for the 1/64 finals down to 468 for the final.
-  int box = 462;
-  for (core::Situation s : core::kKnockoutStages) {
-    if (s == situation) break;
-    ++box;
-  }
-  tui::MessageBox(box);
+  struct StageBox {
+    core::Situation stage;
+    int box;
+  };
+  static constexpr StageBox kBoxes[] = {{64, tui::kNeed128PlayersBox}, {32, tui::kNeed64PlayersBox},
+                                        {16, tui::kNeed32PlayersBox},  {8, tui::kNeed16PlayersBox},
+                                        {4, tui::kNeed8PlayersBox},    {2, tui::kNeed4PlayersBox},
+                                        {core::kFinal, tui::kNeedFinalPlayersBox}};
+  for (const StageBox& b : kBoxes)
+    if (b.stage == situation) {
+      tui::MessageBox(b.box);
+      return;
+    }
 }
 
 std::uint16_t PairingScreen(int category) {
@@ -139,7 +147,7 @@ std::uint16_t PairingScreen(int category) {
 
   PickList list;
   const Palette& p = screen.colours;
-  players::ConfigurePlayersToPlace(list, screen.pairing.players, kHelpTopic, kStatusLine, kTitle,
+  players::ConfigurePlayersToPlace(list, screen.pairing.players, kHelpTopic, tui::kPairingStatus, tui::kMatchListTitle,
                                {p.leftBackground, p.leftForeground, p.barBackground, p.barForeground});
   list.on.enter = ChoosePlayer;
   list.on.click = [](PickList& l, int row) {

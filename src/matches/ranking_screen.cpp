@@ -11,8 +11,12 @@
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
+#include "tui/palette.h"
 #include "tui/pick_list.h"
 #include "tui/screen_layer.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::matches {
 namespace {
@@ -26,7 +30,6 @@ constexpr int kPoolColumn = 43;
 constexpr int kCounterColumns[] = {50, 57, 64, 71};  // Joué, Points, Sets, Score
 constexpr int kSelectedColumn = 45, kSelectedWidth = 5;
 constexpr std::uint8_t kSpace = 32;
-constexpr int kPoolQuestion = 440, kAbandonQuestion = 480, kSelectionFull = 481;
 
 struct Selection {
   const core::CategoryRecord* category = nullptr;
@@ -56,7 +59,7 @@ void DrawLine(const Selection& s, int row, const core::PlayerRefNode* node) {
 }
 
 void WriteSelected(const Selection& s) {
-  tui::SetColours({s.colours.line.background, 15});
+  tui::SetColours({s.colours.line.background, tui::kBoxValue});
   tui::GoTo(kSelectedColumn, kListBottomBorder);
   tui::WriteNumber(s.selected, kSelectedWidth);
 }
@@ -67,7 +70,7 @@ void DrawFrame(const Selection& s, PickList& list) {
                  "║   │                                    │      │      │      │      │      ▒"_cp,
                  "╚═══╧════════════════════════════════════╧══════╧══════╧══════╧══════╧══════╝"_cp},
                 s.colours);
-  tui::SetColours({s.colours.line.background, 15});
+  tui::SetColours({s.colours.line.background, tui::kBoxTitle});
   WriteAt(28, 1, " Classement des joueurs "_cp);
   const struct {
     int column;
@@ -90,7 +93,7 @@ void Toggle(Selection& s, PickList& list) {
     node->mark = 0;
     --s.selected;
   } else if (s.target != kAnyNumber && s.selected >= s.target) {
-    tui::MessageBox(kSelectionFull);
+    tui::MessageBox(tui::kSelectionFullBox);
     return;
   } else {
     node->mark = 1;
@@ -105,7 +108,7 @@ void Leave(Selection& s, PickList& list) {
   if (complete) {
     list.result = &s;  // any non-null result: left normally
     list.done = true;
-  } else if (tui::MessageBox(kAbandonQuestion)) {
+  } else if (tui::MessageBox(tui::kAbandonSelectionBox)) {
     list.done = true;
   }
 }
@@ -115,7 +118,7 @@ void Leave(Selection& s, PickList& list) {
 std::uint16_t BuildRanking(int category, core::PlayerRefList& list, bool& failed) {
   core::CategoryRecord& c = core::Category(category);
   core::RecomputeResults(c);
-  const bool byPool = c.situation == core::kPools && c.poolCount > 0 && tui::MessageBox(kPoolQuestion);
+  const bool byPool = c.situation == core::kPools && c.poolCount > 0 && tui::MessageBox(tui::kRankingByPoolBox);
   const int kind = byPool ? core::kInRunningByPoolRanked : core::kInRunningRanked;
   return core::BuildRefList(kind, 0, c, list.head, list.tail, failed);
 }
@@ -136,8 +139,8 @@ bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core
   for (const core::PlayerRefNode* n = list.head; n != nullptr; n = n->next) s.selected += n->mark != 0 ? 1 : 0;
   const bool selecting = target != kNoSelection;
   PickList pick;
-  pick.config = selecting ? WideListConfig(tui::topic::kSelection, 480, 480)
-                          : WideListConfig(tui::topic::kRanking, 440, 440);
+  pick.config = selecting ? WideListConfig(tui::topic::kSelection, tui::kSelectionStatus, tui::kNextRoundTitle)
+                          : WideListConfig(tui::topic::kRanking, tui::kRankingEscapeStatus, tui::kRankingTitle);
   pick.on.first = [&list]() -> tui::PickItem { return list.head; };
   pick.on.last = [&list]() -> tui::PickItem { return list.tail; };
   pick.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };

@@ -7,12 +7,14 @@
 #include "core/category_table.h"
 #include "core/score.h"
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
+#include "tui/palette.h"
+#include "tui/status_numbers.h"
 
 namespace zav::matches {
 namespace {
@@ -23,7 +25,11 @@ using tui::ItemKind;
 using tui::WriteAt;
 
 constexpr int kHelpTopic = tui::topic::kResultDialog;
-constexpr int kFirstScoreBox = 470;
+// The box that explains a refused result, by the code of the check: the
+// first impossible set (1 to 5), then the number of sets.
+constexpr int kScoreBoxes[] = {tui::kImpossibleSet1Box, tui::kImpossibleSet2Box, tui::kImpossibleSet3Box,
+                               tui::kImpossibleSet4Box, tui::kImpossibleSet5Box, tui::kImpossibleSetCountBox};
+static_assert(std::size(kScoreBoxes) == core::kImpossibleSetCount);
 constexpr int kMaxScore = 99;
 constexpr int kScoreCount = 2 * core::kSetsPerMatch;
 constexpr int kNameColumn = 24, kNameWidth = 31;
@@ -58,7 +64,7 @@ constexpr FocusItem ScoreItem(int set, int player) {
           .column = player == 1 ? 39 : 46,
           .row = 11 + set,
           .width = 2,
-          .status = player == 1 ? 471 : 472,
+          .status = player == 1 ? tui::kPlayer1ScoresStatus : tui::kPlayer2ScoresStatus,
           .accepts = tui::Accepts::kDigits,
           .check = CheckScore};
 }
@@ -68,9 +74,9 @@ constexpr FocusItem ScoreItem(int set, int player) {
 constexpr std::array<FocusItem, kScoreCount + 2> kItems = {
     ScoreItem(1, 1), ScoreItem(1, 2), ScoreItem(2, 1), ScoreItem(2, 2), ScoreItem(3, 1),
     ScoreItem(3, 2), ScoreItem(4, 1), ScoreItem(4, 2), ScoreItem(5, 1), ScoreItem(5, 2),
-    {.kind = ItemKind::kOk, .column = 27, .row = 17, .width = 10, .status = 473, .label = "    Ok   ",
+    {.kind = ItemKind::kOk, .column = 27, .row = 17, .width = 10, .status = tui::kResultOkStatus, .label = "    Ok   ",
      .clickColumn = 27, .clickWidth = 9},
-    {.kind = ItemKind::kCancel, .column = 43, .row = 17, .width = 9, .status = 474, .label = " Annuler "},
+    {.kind = ItemKind::kCancel, .column = 43, .row = 17, .width = 9, .status = tui::kResultCancelStatus, .label = " Annuler "},
 };
 
 struct Palette {
@@ -110,7 +116,7 @@ void Draw(tui::FocusDialog&) {
   WriteAt(20, 17, " ║    <          >    <         >    ║ "_cp);
   WriteAt(20, 18, " ╚═══════════════════════════════════╝ "_cp);
   tui::PaintShadow(59, 7, 18, 22, 39);
-  tui::SetColours({palette.frameBackground, 15});
+  tui::SetColours({palette.frameBackground, tui::kBoxTitle});
   WriteAt(29, 6, " Résultat d'un match "_cp);
   tui::SetColours(palette.items.value);
   const core::MatchRecord& m = *working.match;
@@ -124,7 +130,7 @@ void Draw(tui::FocusDialog&) {
 bool Accept(tui::FocusDialog& dialog) {
   const int code = core::ValidateScore(working.scores, core::Rules::kClassic);
   if (code != core::kScoreValid) {
-    tui::MessageBox(kFirstScoreBox + code);
+    tui::MessageBox(kScoreBoxes[code - 1]);
     return false;
   }
   for (int k = 0; k < core::kSetsPerMatch; ++k) working.match->setScores[k] = working.scores[k];
@@ -137,7 +143,9 @@ bool Accept(tui::FocusDialog& dialog) {
 bool ResultDialog(int category, core::MatchRecord& match) {
   working = Working{&core::Category(category), &match, {}};
   for (int k = 0; k < core::kSetsPerMatch; ++k) working.scores[k] = match.setScores[k];
-  palette = {tui::Pick(7, 5), tui::Pick(0, 14), {tui::Pick(7, 5), 15, tui::Pick(0, 2), 15}};
+  const std::uint8_t background = tui::Pick(tui::kMessageBackground);
+  palette = {background, tui::Pick(tui::kBoxForeground),
+             {background, tui::kBoxValue, tui::Pick(tui::kMessageFocus), tui::kFocusForeground}};
 
   tui::FocusDialog dialog;
   dialog.config = {.colours = palette.items,

@@ -12,8 +12,11 @@
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
+#include "tui/palette.h"
 #include "tui/pick_list.h"
 #include "tui/screen_layer.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::matches {
 namespace {
@@ -56,7 +59,7 @@ void DrawFrame(PickList& list) {
   WriteAt(17, 2, "Match");
   WriteAt(39, 2, "Poule");
   for (int k = 0; k < core::kSetsPerMatch; ++k) WriteAt(49 + kSetStep * k, 2, std::string(1, static_cast<char>('1' + k)));
-  tui::SetColours({colours.line.background, 15});
+  tui::SetColours({colours.line.background, tui::kBoxTitle});
   WriteAt(28, 1, " Encodage des résultats "_cp);
   tui::SetColours(colours.line);
   tui::RedrawPickLines(list);
@@ -82,7 +85,7 @@ void ResultsList(int category) {
   if (count == 0) return;
 
   PickList list;
-  list.config = WideListConfig(tui::topic::kResultsList, 470, 470);
+  list.config = WideListConfig(tui::topic::kResultsList, tui::kResultsListStatus, tui::kResultsTitle);
   list.on.first = [&c]() -> tui::PickItem { return c.firstMatch; };
   list.on.last = [&c]() -> tui::PickItem { return c.lastMatch; };
   list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->next; };

@@ -26,9 +26,10 @@ struct SchemeColour {
 inline std::uint8_t Pick(SchemeColour c) { return Pick(c.mono, c.colour); }
 
 // Frames and texts of every box, dialog and window; their titles, the
-// values and buttons of their items and the text on a focus bar in white.
+// values and buttons of their items, the text on a focus bar and the
+// scroll marks of a list in white.
 inline constexpr SchemeColour kBoxForeground{kBlack, kYellow};
-inline constexpr std::uint8_t kBoxTitle = kWhite, kBoxValue = kWhite, kFocusForeground = kWhite;
+inline constexpr std::uint8_t kBoxTitle = kWhite, kBoxValue = kWhite, kFocusForeground = kWhite, kScrollMarks = kWhite;
 
 // Dialogs and lists on blue: category list and dialog, player dialog, pool
 // count, options, next round picker, the left window of the pairing and
