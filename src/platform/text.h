@@ -9,12 +9,16 @@
 
 namespace zav::platform {
 
+struct FromChars {};
+
 template <std::size_t N>
 struct Utf8Literal {
   char bytes[N]{};
   consteval Utf8Literal(const char (&s)[N]) {
     for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
   }
+  template <typename... C>
+  consteval explicit Utf8Literal(FromChars, C... c) : bytes{c..., '\0'} {}
 };
 
 // Decodes one UTF-8 sequence at s[i], advancing i. Invalid input gives
@@ -66,10 +70,30 @@ template <Utf8Literal S>
 inline constexpr auto kCp437Text = ConvertToCp437<S>();
 
 namespace literals {
+#if defined(__clang__) && __clang_major__ < 15
+// Clang 14 crashes whenever a diagnostic prints a literal whose operator
+// takes the text as one template argument of class type, and the notes of
+// a failed constant evaluation print every initialiser that holds one (a
+// std::string made from a text, whose destructor is constexpr). It prints
+// the character-pack form, a GNU extension, safely: the text comes as its
+// characters, and the same conversion and check run at compile time, in
+// the constant initialisation of kCp437Text. The operator is constexpr:
+// clang 14 leaves a consteval call inside a function template unevaluated,
+// as a call of a function it never emits.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename Char, Char... C>
+constexpr std::string_view operator""_cp() {
+  constexpr Utf8Literal<sizeof...(C) + 1> kText(FromChars{}, C...);
+  return std::string_view(kCp437Text<kText>.bytes, Cp437Length<kText>());
+}
+#pragma clang diagnostic pop
+#else
 template <Utf8Literal S>
 consteval std::string_view operator""_cp() {
   return std::string_view(kCp437Text<S>.bytes, Cp437Length<S>());
 }
+#endif
 }  // namespace literals
 
 }  // namespace zav::platform

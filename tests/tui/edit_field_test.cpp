@@ -180,7 +180,7 @@ TEST_F(EditFieldTest, CursorFollowsTheCellWithTheShapeFoundOnEntry) {
   PlaceField(5);
   SetCursorShape(6, 7);
   auto at = [&](int column) {
-    return [this, column] {
+    return [column] {
       EXPECT_EQ(Bios.cursorColumn, column);
       EXPECT_EQ(Bios.cursorRow, kRow);
       EXPECT_EQ(Bios.cursorStart, 6);
