@@ -11,6 +11,7 @@
 #include "platform/terminal_console.h"
 #include "platform/terminal_signals.h"
 #include "platform/video.h"
+#include "publish/export.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 #include "storage/options_file.h"
@@ -29,11 +30,7 @@ int Refuse(const std::string& why) {
 // The commands that run without a terminal, in the tournament folder
 // (already entered); their paths are absolute. Each returns the exit
 // status.
-int RunExport(const zav::shell::CommandLine& line) {
-  (void)line;
-  std::fputs("zav: --export n'est pas disponible dans cette version.\n", stderr);
-  return 2;
-}
+int RunExport(const zav::shell::CommandLine& line) { return zav::publish::RunExport(line.exportFolder, line.watch); }
 
 int RunImport(const zav::shell::CommandLine& line) {
   (void)line;
