@@ -130,8 +130,11 @@ bool ReadAll(int slot, int file, bool fixedCount, Add add) {
       return false;
     }
   }
+  // No save writes more than the twenty categories.
+  const bool extra = fixedCount && !AtEnd(slot);
   CloseFile(slot);
-  return true;
+  if (extra) RetryAfterError(kSaveFileNames[file], kIncoherentSave);
+  return !extra;
 }
 
 }  // namespace

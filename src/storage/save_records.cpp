@@ -10,6 +10,7 @@
 #include "core/report.h"
 #include "storage/file_errors.h"
 #include "storage/little_endian.h"
+#include "storage/save_set_checks.h"
 
 namespace zav::storage {
 
@@ -28,10 +29,6 @@ template <std::size_t Max>
 void GetText(const std::uint8_t* at, core::BoundedString<Max>& text) {
   const std::size_t length = std::min<std::size_t>(at[0], Max);
   text.assign(std::string_view(reinterpret_cast<const char*>(at + 1), length));
-}
-
-bool ValidSituation(core::Situation s) {
-  return s == core::kUnused || s == core::kPools || s == core::kFinished || core::IsKnockout(s);
 }
 
 }  // namespace
@@ -114,7 +111,7 @@ core::CategoryRecord* StagedTournament::InUseSlot(std::uint8_t number) {
 std::uint16_t StagedTournament::AddCategory(int number, const std::uint8_t* record) {
   core::CategoryRecord& c = slots_[number - 1];
   const core::Situation situation = record[21];
-  if (!ValidSituation(situation)) return kBadLink;
+  if (!SituationCanBeSaved(situation)) return kIncoherentSave;
   if (situation == core::kUnused) return 0;  // an unused slot holds nothing
   GetText(record, c.name);
   c.situation = situation;
@@ -124,25 +121,29 @@ std::uint16_t StagedTournament::AddCategory(int number, const std::uint8_t* reco
 
 std::uint16_t StagedTournament::AddPlayer(const std::uint8_t* record) {
   core::CategoryRecord* c = InUseSlot(record[0]);
-  if (c == nullptr) return kBadLink;
-  if (c->registeredCount == 0xFFFF) return core::kOutOfMemory;  // the counter cannot go past 65535
+  if (c == nullptr) return kIncoherentSave;
+  core::PlayerRecord read;
+  read.number = Get16(record + 1);
+  GetText(record + 3, read.lastName);
+  GetText(record + 19, read.firstName);
+  GetText(record + 35, read.age);
+  GetText(record + 38, read.club);
+  read.inRunning = record[59] != 0 ? 1 : 0;
+  read.pool = Get16(record + 60);
+  read.played = GetSigned16(record + 62);
+  read.points = GetSigned16(record + 64);
+  read.sets = GetSigned16(record + 66);
+  read.score = GetSigned16(record + 68);
+  const std::uint32_t key = static_cast<std::uint32_t>(record[0]) << 16 | read.number;
+  if (byNumber_.contains(key) || !PlayerCanJoin(*c, read)) return kIncoherentSave;
   core::PlayerRecord* p = core::NewRecord<core::PlayerRecord>();
   if (p == nullptr) return core::kOutOfMemory;
-  p->number = Get16(record + 1);
-  GetText(record + 3, p->lastName);
-  GetText(record + 19, p->firstName);
-  GetText(record + 35, p->age);
-  GetText(record + 38, p->club);
-  p->inRunning = record[59] != 0 ? 1 : 0;
-  p->pool = Get16(record + 60);
-  p->played = GetSigned16(record + 62);
-  p->points = GetSigned16(record + 64);
-  p->sets = GetSigned16(record + 66);
-  p->score = GetSigned16(record + 68);
+  *p = read;
   core::AppendPlayer(*c, p);
   ++c->registeredCount;
+  c->inRunningCount += p->inRunning;
   try {
-    byNumber_.try_emplace(static_cast<std::uint32_t>(record[0]) << 16 | p->number, p);
+    byNumber_.emplace(key, p);
   } catch (const std::bad_alloc&) {
     return core::kOutOfMemory;
   }
@@ -156,16 +157,18 @@ std::uint16_t StagedTournament::AddMatch(const std::uint8_t* record) {
   const auto one = byNumber_.find(key | Get16(record + 3));
   const auto two = byNumber_.find(key | Get16(record + 5));
   if (one == byNumber_.end() || two == byNumber_.end()) return kBadLink;
-  if (c->matchCount == 0xFFFF) return core::kOutOfMemory;
+  core::MatchRecord read;
+  read.pool = Get16(record + 1);
+  read.player1 = one->second;
+  read.player2 = two->second;
+  for (int k = 0; k < core::kSetsPerMatch; ++k) {
+    read.setScores[k].score1 = GetSigned16(record + 7 + 4 * k);
+    read.setScores[k].score2 = GetSigned16(record + 9 + 4 * k);
+  }
+  if (!MatchCanJoin(*c, read)) return kIncoherentSave;
   core::MatchRecord* m = core::NewRecord<core::MatchRecord>();
   if (m == nullptr) return core::kOutOfMemory;
-  m->pool = Get16(record + 1);
-  m->player1 = one->second;
-  m->player2 = two->second;
-  for (int k = 0; k < core::kSetsPerMatch; ++k) {
-    m->setScores[k].score1 = GetSigned16(record + 7 + 4 * k);
-    m->setScores[k].score2 = GetSigned16(record + 9 + 4 * k);
-  }
+  *m = read;
   core::AppendMatch(*c, m);
   ++c->matchCount;
   return 0;
@@ -195,7 +198,8 @@ std::uint16_t StageFiles(StagedTournament& staged, std::string_view categories, 
   const auto bytes = [](std::string_view file, std::size_t at) {
     return reinterpret_cast<const std::uint8_t*>(file.data()) + at;
   };
-  if (categories.size() < core::kCategoryCount * kCategoryRecordSize) return kReadPastEnd;
+  if (categories.size() < kCategoryFileSize) return kReadPastEnd;
+  if (categories.size() > kCategoryFileSize) return kIncoherentSave;
   for (int n = 1; n <= core::kCategoryCount; ++n)
     if (const std::uint16_t e = staged.AddCategory(n, bytes(categories, (n - 1) * kCategoryRecordSize)); e != 0)
       return e;

@@ -16,10 +16,12 @@
 
 #include "core/category_table.h"
 #include "core/records.h"
+#include "storage/save_set_checks.h"
 
 namespace zav::storage {
 
 inline constexpr std::size_t kCategoryRecordSize = 32, kPlayerRecordSize = 70, kMatchRecordSize = 27;
+inline constexpr std::size_t kCategoryFileSize = core::kCategoryCount * kCategoryRecordSize;
 inline constexpr std::uint16_t kBadLink = 1002;  // "Erreur liaison entre joueurs et matches."
 
 // Numbers the players of every category 1, 2, 3... in list order, as the
@@ -36,9 +38,10 @@ void EncodeMatch(int category, const core::MatchRecord& m, std::uint8_t* out);
 std::string TournamentBytes(core::CategoryRecord (&table)[core::kCategoryCount]);
 
 // A tournament being read from the save files. Nothing read is trusted: a
-// category number outside 1 to 20 or naming an unused slot, a Situation
-// that does not exist and a match naming a player its category lacks are
-// refused (kBadLink); a length byte above its field's maximum is cut to the
+// match naming a player its category lacks (or a category that is not in
+// use) is refused as kBadLink; a player of a category outside 1 to 20 or
+// not in use, and whatever else no save can hold (save_set_checks.h), as
+// kIncoherentSave; a length byte above its field's maximum is cut to the
 // maximum; an `inRunning` other than 0 is 1; the counters are recounted
 // from the lists. The table is replaced only by ReplaceTable.
 class StagedTournament {
@@ -48,7 +51,7 @@ class StagedTournament {
   StagedTournament& operator=(const StagedTournament&) = delete;
   ~StagedTournament();
 
-  // Each: 0, kBadLink, or core::kOutOfMemory.
+  // Each: 0, kBadLink, kIncoherentSave, or core::kOutOfMemory.
   std::uint16_t AddCategory(int number, const std::uint8_t* record);
   std::uint16_t AddPlayer(const std::uint8_t* record);
   std::uint16_t AddMatch(const std::uint8_t* record);
@@ -68,7 +71,8 @@ class StagedTournament {
 
 // Stages the three files' bytes as a restore reads them: 0, or the code
 // the restore would show (kReadPastEnd for a file that ends inside a
-// record or a category file of fewer than 20 records).
+// record or a category file of fewer than 20 records, kIncoherentSave for
+// one of more).
 std::uint16_t StageFiles(StagedTournament& staged, std::string_view categories, std::string_view players,
                          std::string_view matches);
 

@@ -48,6 +48,7 @@ constexpr ErrorEntry kErrors[] = {
     {162, "          162 : Panne liée au hardware."_cp, "   Disque non formaté ou panne plus générale."_cp},
     {1001, "       1001 : Place mémoire insuffisante."_cp, "       L'opération courante est stoppée."_cp},
     {1002, " 1002 : Erreur liaison entre joueurs et matches."_cp, "          La récupération est stoppée."_cp},
+    {1010, "   1010 : Données sauvegardées incohérentes."_cp, "          La récupération est stoppée."_cp},
     {2001, "          2001 : Imprimante non prête."_cp, "   Pas de réponse de l'imprimante (Time Out)."_cp},
     {2008, "         2008 : Erreur de transmission."_cp, "    Erreur d'intégrité des données détectée."_cp},
     {2016, "          2016 : Imprimante non prête."_cp, "        Imprimante hors ligne (Off Line)."_cp},

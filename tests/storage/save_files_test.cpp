@@ -189,7 +189,10 @@ TEST_F(SaveFilesTest, EachSaveKeepsThePreviousSetAsBackups) {
   EXPECT_NE(OnDisk(kSaveFileNames), first);
 }
 
-// Random tournaments: names of any bytes, pools, results, deleted players.
+// Random tournaments: names of any bytes, pools, results, deleted players,
+// each category as the screens may leave it (a knockout round holds at
+// most its players in the running and its matches, without pools; a pool
+// match joins two players of its pool; a finished category has no match).
 void BuildRandomTournament(std::mt19937& rng) {
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const auto text = [&](int max) {
@@ -201,10 +204,13 @@ void BuildRandomTournament(std::mt19937& rng) {
   for (int n = 1; n <= 20; ++n) {
     if (pick(0, 3) == 0) continue;
     const int pools = pick(0, 8);
-    AddCategory(n, text(20).empty() ? "x" : text(20), situations[pick(0, 8)], static_cast<std::uint16_t>(pools));
+    const core::Situation situation = situations[pick(0, 8)];
+    const bool knockout = core::IsKnockout(situation);
+    AddCategory(n, text(20).empty() ? "x" : text(20), situation, static_cast<std::uint16_t>(pools));
     std::vector<core::PlayerRecord*> players;
     for (int i = pick(0, 40); i > 0; --i) {
-      players.push_back(AddPlayer(n, {text(15), text(15), text(2), text(20), static_cast<std::uint8_t>(pick(0, 1)),
+      const bool full = knockout && core::Category(n).inRunningCount >= 2 * situation;
+      players.push_back(AddPlayer(n, {text(15), text(15), text(2), text(20), static_cast<std::uint8_t>(full ? 0 : pick(0, 1)),
                                       static_cast<std::uint16_t>(pick(0, pools)),
                                       static_cast<std::int16_t>(pick(-30000, 30000)),
                                       static_cast<std::int16_t>(pick(-5, 50)),
@@ -212,13 +218,17 @@ void BuildRandomTournament(std::mt19937& rng) {
                                       static_cast<std::int16_t>(pick(-999, 999))}));
     }
     if (players.size() < 2) continue;
-    for (int i = pick(0, 60); i > 0; --i) {
-      auto* one = players[static_cast<std::size_t>(pick(0, static_cast<int>(players.size()) - 1))];
-      auto* two = players[static_cast<std::size_t>(pick(0, static_cast<int>(players.size()) - 1))];
+    const int matches = situation == core::kFinished ? 0 : knockout ? pick(0, situation) : pick(0, 60);
+    for (int i = matches; i > 0; --i) {
+      const int first = pick(0, static_cast<int>(players.size()) - 1);
+      const int other = (first + pick(1, static_cast<int>(players.size()) - 1)) % static_cast<int>(players.size());
+      auto* one = players[static_cast<std::size_t>(first)];
+      auto* two = players[static_cast<std::size_t>(other)];
+      const std::uint16_t pool = !knockout && one->pool == two->pool ? one->pool : 0;
       if (pick(0, 1) == 0)
-        AddMatch(n, one->pool, one, two);
+        AddMatch(n, pool, one, two);
       else
-        AddMatch(n, one->pool, one, two, {{21, static_cast<std::int16_t>(pick(0, 19))}, {11, 0}, {9, 21}});
+        AddMatch(n, pool, one, two, {{21, static_cast<std::int16_t>(pick(0, 19))}, {11, 0}, {9, 21}});
     }
     // A deleted player takes his matches with him.
     core::CategoryRecord& c = core::Category(n);
@@ -269,14 +279,17 @@ TEST_F(SaveFilesTest, BadFilesFailCleanlyAndLeaveTheTournamentAsItWas) {
     std::string shown;  // the first line of the last box
   };
   const std::string badLink = "1002 : Erreur liaison entre joueurs et matches.";
+  const std::string incoherent = "1010 : Données sauvegardées incohérentes.";
   const auto setByte = [](std::string& file, std::size_t at, int v) { file[at] = static_cast<char>(v); };
   const std::vector<Case> cases = {
-      {"a player of category 21", [&](SaveSet& s) { setByte(s.players, 70, 21); }, {kEnter}, badLink},
-      {"a player of category 0", [&](SaveSet& s) { setByte(s.players, 0, 0); }, {kEnter}, badLink},
-      {"a player of an unused slot", [&](SaveSet& s) { setByte(s.players, 0, 2); }, {kEnter}, badLink},
+      {"a player of category 21", [&](SaveSet& s) { setByte(s.players, 70, 21); }, {kEnter}, incoherent},
+      {"a player of category 0", [&](SaveSet& s) { setByte(s.players, 0, 0); }, {kEnter}, incoherent},
+      {"a player of an unused slot", [&](SaveSet& s) { setByte(s.players, 0, 2); }, {kEnter}, incoherent},
+      {"a byte after the twenty categories", [&](SaveSet& s) { s.categories += '\0'; }, {kEnter}, incoherent},
+      {"a player meeting himself", [&](SaveSet& s) { setByte(s.matches, 5, 2); }, {kEnter}, incoherent},
       {"a match of an unused slot", [&](SaveSet& s) { setByte(s.matches, 27, 20); }, {kEnter}, badLink},
       {"a Situation that does not exist", [&](SaveSet& s) { setByte(s.categories, 32 * 2 + 21, 3); }, {kEnter},
-       badLink},
+       incoherent},
       {"a match naming a missing player", [&](SaveSet& s) { setByte(s.matches, 27 * 2 + 3, 9); }, {kEnter},
        badLink},
       {"a match naming a player of another category", [&](SaveSet& s) { setByte(s.matches, 3, 0); }, {kEnter},

@@ -73,7 +73,7 @@ TEST_F(ErrorBoxTest, OkBoxAnswersFalseWhateverClosesIt) {
        false},
       {"clicks on the brackets are ignored", {Click(34, 12), Click(45, 12), kEnter}, false},
   };
-  for (std::uint16_t code : {8, 1002}) {
+  for (std::uint16_t code : {8, 1002, 1010}) {
     ExpectAnswers(cases, [code] { return ErrorBox(code); }, std::to_string(code) + ": ");
   }
 }
@@ -136,6 +136,7 @@ TEST_F(ErrorBoxTest, TitleByCodeRangeAndFileName) {
       {5, longName, 15, " Fichier " + std::string(31, 'N') + " : Erreur "},
       {1000, "JOUEURS.ZAV", 36, " Erreur "},
       {1002, "JOUEURS.ZAV", 36, " Erreur "},
+      {1010, "CATEGORI.ZAV", 36, " Erreur "},
       {1999, "JOUEURS.ZAV", 36, " Erreur "},
       {2000, "JOUEURS.ZAV", 29, " Erreur d'imprimante "},
       {2032, "JOUEURS.ZAV", 29, " Erreur d'imprimante "},
@@ -170,6 +171,7 @@ TEST_F(ErrorBoxTest, LinesOfKnownAndUnknownCodes) {
       {4, "   4 : Trop de fichiers ouverts simultanément.", "      (voir \"FILES=\" dans le CONFIG.SYS)"},
       {156, "156 : Erreur positionnement des têtes du disque.", " Le contrôleur de disque a mal été réinitialisé."},
       {1001, "       1001 : Place mémoire insuffisante.", "       L'opération courante est stoppée."},
+      {1010, "   1010 : Données sauvegardées incohérentes.", "          La récupération est stoppée."},
       {2128, "          2128 : Imprimante non prête.", "           Imprimante occupée (Busy)."},
       {0, "    0 : Erreur non prévue par le programme.", otherLine2},
       {42, "    42 : Erreur non prévue par le programme.", otherLine2},
