@@ -8,12 +8,14 @@
 #include "platform/text.h"
 #include "settings/settings.h"
 #include "storage/options_file.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
 #include "tui/help_topics.h"
 #include "tui/mouse.h"
+#include "tui/palette.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 #include "tui/timers.h"
 
 namespace zav::options {
@@ -24,7 +26,6 @@ using settings::PrinterType;
 using tui::SetColours;
 using tui::WriteAt;
 
-constexpr int kTitle = 7;
 constexpr int kDialogHelp = tui::topic::kOptions;
 constexpr std::size_t kCodeWidth = 35;
 
@@ -57,8 +58,8 @@ struct OptionsState : tui::FocusDialog {
 OptionsState& State(tui::FocusDialog& d) { return static_cast<OptionsState&>(d); }
 const OptionsState& State(const tui::FocusDialog& d) { return static_cast<const OptionsState&>(d); }
 
-std::uint8_t FrameBackground() { return tui::Pick(7, 1); }
-std::uint8_t FrameForeground() { return tui::Pick(0, 14); }
+std::uint8_t FrameBackground() { return tui::Pick(tui::kDialogBackground); }
+std::uint8_t FrameForeground() { return tui::Pick(tui::kBoxForeground); }
 
 bool UserDefined(const tui::FocusDialog& d) { return State(d).working.printerType == PrinterType::kUserDefined; }
 
@@ -134,15 +135,15 @@ bool NoCodes(const tui::FocusDialog& d) { return !UserDefined(d); }
 constexpr std::uint16_t kExitMask = tui::kFieldExitMask | tui::exit_key::kCtrlUp | tui::exit_key::kCtrlDown;
 
 constexpr tui::FocusItem Box(int column, int row, int help, void (*act)(tui::FocusDialog&, int)) {
-  return {.kind = tui::ItemKind::kBox, .column = column, .row = row, .width = 1, .status = 701, .helpTopic = help,
+  return {.kind = tui::ItemKind::kBox, .column = column, .row = row, .width = 1, .status = tui::kOptionBoxStatus, .helpTopic = help,
           .act = act};
 }
 constexpr tui::FocusItem Delay(int column, int row, int help, bool (*skipped)(const tui::FocusDialog&)) {
-  return {.column = column, .row = row, .width = 2, .status = 702, .exitMask = kExitMask,
+  return {.column = column, .row = row, .width = 2, .status = tui::kOptionNumberStatus, .exitMask = kExitMask,
           .accepts = tui::Accepts::kDigits, .helpTopic = help, .check = TakeDelay, .skipped = skipped};
 }
 constexpr tui::FocusItem Code(int column, int row) {
-  return {.column = column, .row = row, .width = static_cast<int>(kCodeWidth), .status = 703, .exitMask = kExitMask,
+  return {.column = column, .row = row, .width = static_cast<int>(kCodeWidth), .status = tui::kPrinterCodesStatus, .exitMask = kExitMask,
           .accepts = tui::Accepts::kBlankAndDigits, .helpTopic = tui::topic::kOptionPrinterCodes, .check = TakeCode,
           .skipped = NoCodes};
 }
@@ -165,8 +166,8 @@ constexpr tui::FocusItem kItems[] = {
     Code(29, 16),
     Code(29, 17),
     Box(6, 19, tui::topic::kOptionSaveOptions, SwitchSave),
-    {.kind = tui::ItemKind::kOk, .column = 23, .row = 21, .width = 12, .status = 704, .label = "     OK     "},
-    {.kind = tui::ItemKind::kCancel, .column = 43, .row = 21, .width = 13, .status = 705, .label = "   Annuler   "},
+    {.kind = tui::ItemKind::kOk, .column = 23, .row = 21, .width = 12, .status = tui::kOptionsOkStatus, .label = "     OK     "},
+    {.kind = tui::ItemKind::kCancel, .column = 43, .row = 21, .width = 13, .status = tui::kOptionsCancelStatus, .label = "   Annuler   "},
 };
 
 // ---- drawing --------------------------------------------------------------
@@ -192,7 +193,7 @@ std::string DelayText(std::uint8_t minutes) {
 void DrawValue(const tui::FocusDialog& d, int item) {
   const OptionsState& s = State(d);
   const tui::FocusItem& it = kItems[item - 1];
-  SetColours({FrameBackground(), 15});
+  SetColours({FrameBackground(), tui::kBoxValue});
   if (item == kAutosaveDelay || item == kScreenSaverDelay) {
     WriteAt(it.column, it.row, DelayText(item == kAutosaveDelay ? s.working.autosaveDelay : s.working.screenSaverDelay));
   } else if (item >= kFirstCode && item <= kLastCode) {
@@ -214,7 +215,7 @@ std::string FrameLine(std::string_view text) {
 }
 
 void DrawFrame(tui::FocusDialog&) {
-  tui::ShowTitle(kTitle);
+  tui::ShowTitle(tui::kOptionsTitle);
   SetColours({FrameBackground(), FrameForeground()});
   WriteAt(2, 1, tui::BoxLine("╔"_cp, "═"_cp, 71, "╗"_cp));
   for (int row = 2; row <= 22; ++row) WriteAt(2, row, FrameLine(""));
@@ -238,12 +239,12 @@ void DrawFrame(tui::FocusDialog&) {
   WriteAt(22, 21, "<     OK     >");
   WriteAt(42, 21, "<   Annuler   >");
   tui::PaintShadow(77, 2, 23, 0, 0);
-  SetColours({FrameBackground(), 15});
+  SetColours({FrameBackground(), tui::kBoxTitle});
   WriteAt(35, 1, " Options ");
 }
 
 void DrawWaitBox() {
-  SetColours({tui::Pick(0, 3), tui::Pick(15, 14)});
+  SetColours({tui::Pick(tui::kSplashBackground), tui::Pick(tui::kSplashLogo)});
   WriteAt(22, 11, tui::BoxLine("╔"_cp, "═"_cp, 32, "╗"_cp));
   WriteAt(22, 12, " ║   Veuillez patienter, svp...   ║ "_cp);
   WriteAt(22, 13, tui::BoxLine("╚"_cp, "═"_cp, 32, "╝"_cp));
@@ -289,7 +290,9 @@ bool Accept(tui::FocusDialog& d) {
 void OptionsDialog() {
   OptionsState d;
   d.working = settings::Settings;
-  d.config = {.colours = {FrameBackground(), 15, tui::Pick(0, 6), 15}, .helpTopic = kDialogHelp, .clicks = false};
+  d.config = {.colours = {FrameBackground(), tui::kBoxValue, tui::Pick(tui::kDialogFocus), tui::kFocusForeground},
+              .helpTopic = kDialogHelp,
+              .clicks = false};
   d.items = kItems;
   d.values.resize(std::size(kItems));
   d.values[kAutosaveDelay - 1] = DelayField(d.working.autosaveDelay);

@@ -10,8 +10,12 @@
 #include "tui/error_box.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
+#include "tui/message_numbers.h"
 #include "tui/modal_screen.h"
+#include "tui/palette.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
+#include "tui/title_numbers.h"
 
 namespace zav::print {
 
@@ -45,7 +49,7 @@ void DrawLine(PreviewState& p, int n, int row) {
     p.failed = true;
     return;
   }
-  tui::SetColours({7, 0});
+  tui::SetColours({tui::kViewerBackground, tui::kViewerText});
   tui::WriteAt(kTextColumn, row, std::string(kTextWidth, ' '));
   tui::WriteAt(kTextColumn, row, std::string_view(storage::LineBuffer(storage::kPrintSlot)).substr(0, kTextWidth));
 }
@@ -58,12 +62,12 @@ void DrawPage(PreviewState& p) {
 }
 
 void DrawFrame() {
-  tui::SetColours({7, 0});
+  tui::SetColours({tui::kViewerBackground, tui::kViewerText});
   tui::WriteAt(0, 1, tui::BoxLine("╔"_cp, "═"_cp, 75, "╗"_cp));
   const std::string side = tui::BoxLine("║"_cp, " ", 75, "▒"_cp);
   for (int row = kFirstRow; row <= kLastRow; ++row) tui::WriteAt(0, row, side);
   tui::WriteAt(0, 23, tui::BoxLine("╚"_cp, "═"_cp, 75, "╝"_cp));
-  tui::SetForeground(15);
+  tui::SetForeground(tui::kViewerTitle);
   tui::WriteAt(24, 1, " Visualisation avant impression "_cp);
   tui::DrawScrollMarks(kScrollBarColumn, kFirstRow, kLastRow);
 }
@@ -83,7 +87,7 @@ void PageUp(PreviewState& p) {
 // The window's rows move one down; the new first row gets its line.
 void LineUp(PreviewState& p) {
   if (p.top < 2) return;
-  tui::SetColours({7, 0});
+  tui::SetColours({tui::kViewerBackground, tui::kViewerText});
   tui::SetWindow(2, kFirstRow, 76, kLastRow);
   tui::InsertLine(0);
   tui::ResetWindow();
@@ -93,7 +97,7 @@ void LineUp(PreviewState& p) {
 
 void LineDown(PreviewState& p) {
   if (LineCount() < kRows + 1 || p.top >= LastTop()) return;
-  tui::SetColours({7, 0});
+  tui::SetColours({tui::kViewerBackground, tui::kViewerText});
   tui::SetWindow(2, kFirstRow, 76, kLastRow);
   tui::DeleteLine(0);
   tui::ResetWindow();
@@ -122,8 +126,8 @@ void ToLast(PreviewState& p) {
 
 void AskToPrint(PreviewState& p) {
   if (settings::Settings.printerType == settings::PrinterType::kNone) {
-    tui::MessageBox(1400);
-  } else if (tui::MessageBox(1402)) {
+    tui::MessageBox(tui::kNoPrinterBox);
+  } else if (tui::MessageBox(tui::kConfirmPrintBox)) {
     PrintFile(p.category);
   }
 }
@@ -170,11 +174,11 @@ void PrintCategory(int category) {
 
 void Preview(int category) {
   tui::ModalScreen screen(kHelpTopic);
-  tui::ShowTitle(9);
+  tui::ShowTitle(tui::kPrintingTitle);
   DrawFrame();
   const std::string name = storage::PrintFileName(category);
   tui::CurrentFileName = name;
-  tui::ShowStatus(1402);
+  tui::ShowStatus(tui::kPreviewStatus);
 
   PreviewState p;
   p.category = category;

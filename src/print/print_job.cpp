@@ -8,6 +8,7 @@
 #include "storage/index_files.h"
 #include "tui/error_box.h"
 #include "tui/progress_box.h"
+#include "tui/status_numbers.h"
 
 namespace zav::print {
 
@@ -51,14 +52,14 @@ bool PrintOnce(int category) {
 }  // namespace
 
 void PrintFile(int category) {
-  tui::ProgressBox box(kPrintingLine, " Impression "_cp, 34, 1403);
+  tui::ProgressBox box(kPrintingLine, " Impression "_cp, 34, tui::kPrintingStatus);
   const StopOnEscape stopOnEscape;
   for (;;) {
     const bool sent = PrintOnce(category);
     const std::uint8_t fault = platform::CurrentPrinter().End();
     // A destination that fails only at its end (a command that exits with
     // an error) lost the whole printing: trying again prints it again.
-    if (!sent || fault == 0 || !tui::ErrorBox(static_cast<std::uint16_t>(2000 + fault))) return;
+    if (!sent || fault == 0 || !tui::ErrorBox(PrinterErrorCode(fault))) return;
   }
 }
 

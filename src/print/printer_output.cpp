@@ -18,7 +18,7 @@ bool PrintChar(std::uint8_t c) {
     const std::uint8_t fault = platform::CurrentPrinter().Send(c);
     if (fault == 0) return true;
     if (fault == platform::kPrinterStopped) return false;  // Escape: no question asked
-    if (!tui::ErrorBox(static_cast<std::uint16_t>(2000 + fault))) return false;
+    if (!tui::ErrorBox(PrinterErrorCode(fault))) return false;
   }
 }
 

@@ -15,6 +15,11 @@ extern settings::PrinterCodes ActiveCodes;
 // Ends a page: between two credit lines and after the last line printed.
 inline constexpr std::uint8_t kFormFeed = 12;
 
+// The error box's code for a printer fault: this base plus the fault's
+// bits, 2001 (no answer) to 2128 (busy).
+inline constexpr std::uint16_t kPrinterErrorBase = 2000;
+inline std::uint16_t PrinterErrorCode(std::uint8_t fault) { return static_cast<std::uint16_t>(kPrinterErrorBase + fault); }
+
 bool PrintChar(std::uint8_t c);
 // Stops at the first byte given up; true for an empty text.
 bool PrintText(std::string_view s);

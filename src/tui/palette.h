@@ -64,6 +64,10 @@ inline constexpr SchemeColour kMenuValue{kWhite, kLightCyan};
 // The situation picker: a box on light grey with a black bar.
 inline constexpr std::uint8_t kPickerBackground = kLightGrey, kPickerBar = kBlack;
 
+// The help viewer and the print preview: black text on light grey, the
+// title in white.
+inline constexpr std::uint8_t kViewerBackground = kLightGrey, kViewerText = kBlack, kViewerTitle = kWhite;
+
 // The splash screen and the options dialog's wait box drawn like it.
 inline constexpr SchemeColour kSplashBackground{kBlack, kCyan};
 inline constexpr SchemeColour kSplashLogo{kWhite, kYellow};
