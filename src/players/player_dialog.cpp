@@ -9,6 +9,7 @@
 #include "core/player_list.h"
 #include "core/player_removal.h"
 #include "core/report.h"
+#include "platform/capitals.h"
 #include "platform/text.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
@@ -33,22 +34,14 @@ constexpr int kHelpTopic = tui::topic::kPlayerDialog;
 
 enum Item { kLastName = 1, kFirstName, kAge, kClub, kOk, kCancel };
 
-std::uint8_t Capital(char c) {
-  const auto b = static_cast<std::uint8_t>(c);
-  return b >= 'a' && b <= 'z' ? static_cast<std::uint8_t>(b - 'a' + 'A') : b;
-}
-
-// The first name's first letter and each letter after a hyphen; the club's
-// first letter. Only a to z change.
+// The capitals after an edit, shared with the import of players.
 tui::EditVerdict CapitaliseFirstName(tui::FocusDialog&, int, std::string& text) {
-  if (!text.empty()) text[0] = static_cast<char>(Capital(text[0]));
-  for (std::size_t i = 1; i < text.size(); ++i)
-    if (text[i - 1] == '-') text[i] = static_cast<char>(Capital(text[i]));
+  platform::CapitaliseFirstName(text);
   return tui::KeepUnlessBlank(text);
 }
 
 tui::EditVerdict CapitaliseClub(tui::FocusDialog&, int, std::string& text) {
-  if (!text.empty()) text[0] = static_cast<char>(Capital(text[0]));
+  platform::CapitaliseClub(text);
   return tui::KeepUnlessBlank(text);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/capitals.h"
 #include "platform/text.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
@@ -115,7 +116,7 @@ Outcome Type(Editor& e, std::uint8_t c) {
     e.position = 1;
     e.fresh = false;
   }
-  if ((e.exitMask & exit_key::kUpperCase) != 0) c = FoldUpperCase(c);
+  if ((e.exitMask & exit_key::kUpperCase) != 0) c = platform::FoldUpperCase(c);
   char typed = static_cast<char>(c);
   if (e.position < e.length) {
     // Insert: what stood in the last cell falls off.
@@ -188,28 +189,6 @@ Outcome HandleCharacter(Editor& e, std::uint8_t c, const CharacterSet& accepted)
   }
 }
 
-// Folded pairs, written as the characters themselves.
-struct Fold {
-  std::string_view from;
-  char to;
-};
-
-constexpr std::array<Fold, 13> kFolds{{
-    {"àâá"_cp, 'A'},
-    {"éèêë"_cp, 'E'},
-    {"îïì"_cp, 'I'},
-    {"ôòó"_cp, 'O'},
-    {"ûùú"_cp, 'U'},
-    {"ÿ"_cp, 'Y'},
-    {"ç"_cp, 'C'},
-    {"ä"_cp, "Ä"_cp[0]},
-    {"å"_cp, "Å"_cp[0]},
-    {"æ"_cp, "Æ"_cp[0]},
-    {"ö"_cp, "Ö"_cp[0]},
-    {"ü"_cp, "Ü"_cp[0]},
-    {"ñ"_cp, "Ñ"_cp[0]},
-}};
-
 }  // namespace
 
 CharacterSet AllCharacters() { return CharacterSet().set(); }
@@ -221,13 +200,6 @@ CharacterSet DigitCharacters() {
 }
 
 CharacterSet BlankAndDigitCharacters() { return DigitCharacters().set(' '); }
-
-std::uint8_t FoldUpperCase(std::uint8_t c) {
-  if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
-  for (const Fold& f : kFolds)
-    if (f.from.find(static_cast<char>(c)) != std::string_view::npos) return static_cast<std::uint8_t>(f.to);
-  return c;
-}
 
 int ExitCodeOfKey(bool extended, std::uint8_t code) {
   if (extended) {

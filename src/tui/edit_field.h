@@ -34,10 +34,6 @@ CharacterSet AllCharacters();
 CharacterSet DigitCharacters();          // 0 to 9
 CharacterSet BlankAndDigitCharacters();  // the blank and 0 to 9
 
-// Upper case with the French accents dropped (é -> E) and the others kept
-// on their capital (ä -> Ä); every other byte is returned unchanged.
-std::uint8_t FoldUpperCase(std::uint8_t c);
-
 // The exit code a key would leave a field with (Enter 0, Escape 4, the
 // keys of the mask table), or -1 for any other key.
 int ExitCodeOfKey(bool extended, std::uint8_t code);

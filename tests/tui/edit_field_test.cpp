@@ -204,17 +204,6 @@ TEST_F(EditFieldTest, CursorFollowsTheCellWithTheShapeFoundOnEntry) {
   EXPECT_EQ(result, "B  Y");
 }
 
-TEST(FoldUpperCase, FoldsLettersAndLeavesEveryOtherByte) {
-  const std::string from = Cp437("àâáéèêëîïìôòóûùúÿçäåæöüñabcdefghijklmnopqrstuvwxyz");
-  const std::string to = Cp437("AAAEEEEIIIOOOUUUYCÄÅÆÖÜÑABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  ASSERT_EQ(from.size(), to.size());
-  for (int c = 0; c < 256; ++c) {
-    std::size_t k = from.find(static_cast<char>(c));
-    std::uint8_t expected = k == std::string::npos ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>(to[k]);
-    EXPECT_EQ(FoldUpperCase(static_cast<std::uint8_t>(c)), expected) << "code " << c;
-  }
-}
-
 // A typed "é" from a UTF-8 terminal reaches the field as code 130.
 TEST_F(EditFieldTest, TypedAccentArrivesAsItsCodePageByte) {
   PlaceField(3);
