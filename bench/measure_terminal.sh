@@ -89,5 +89,25 @@ keys Enter
 wait_for "Nom de la catégorie : <"
 step "typed character in a field" j
 step "another typed character" u
+# The category made, its print file then holds 300 lines of a report.
+keys -l "niors"
+keys Enter Enter
+wait_for "ELIMINATOIRES ║"
+keys Enter
+wait_for "<ELIMINATOIRES>"
+keys Enter
+wait_gone "CREATION D'UNE CATEGORIE"
+# The print preview of a category whose print file holds 300 lines.
+python3 -c "import sys; words = b'poule match set score joueur club finale tableau classement points'.split(); sys.stdout.buffer.write(b''.join(b'%d. %s\r\n' % (i, b' '.join(words[(i * 7 + k * 3) % len(words)] for k in range(4 + i % 5))) for i in range(300)))" \
+  >"$E2E_DIR/CAT01.PRN"
+keys i
+wait_for "SELECTION D'UNE CATEGORIE"
+step "print preview open" Enter
+wait_for "Visualisation avant impression"
+step "print preview one line down" Down
+step "print preview one more line" Down
+step "print preview one line up" Up
+step "print preview closed" Escape
+wait_gone "Visualisation avant impression"
 kill -TERM "$pid"
-wait_gone "Nom de la catégorie"
+wait_gone "MENU PRINCIPAL"
