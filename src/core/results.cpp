@@ -23,9 +23,7 @@ void CountMatch(const MatchRecord& m) {
     Add(p2.played, 1);
   }
   int sets1 = 0, sets2 = 0;
-  for (const SetScore& set : m.setScores) {
-    const std::int32_t a = set.score1, b = set.score2;
-    if (a == b) break;
+  ForEachCountedSet(m, [&](std::int32_t a, std::int32_t b) {
     PlayerRecord& winner = a > b ? p1 : p2;
     PlayerRecord& loser = a > b ? p2 : p1;
     const std::int32_t d = a > b ? a - b : b - a;
@@ -34,7 +32,7 @@ void CountMatch(const MatchRecord& m) {
     Add(winner.score, d);
     Add(loser.score, -d);
     ++(a > b ? sets1 : sets2);
-  }
+  });
   if (sets1 > sets2) Add(p1.points, 1);
   if (sets2 > sets1) Add(p2.points, 1);
 }

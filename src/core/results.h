@@ -14,6 +14,16 @@ namespace zav::core {
 // and kept within the 16-bit counters, so a counter stops at its limit
 // instead of wrapping to the other sign.
 void RecomputeResults(CategoryRecord& c);
+
+// Calls counted(a, b) with the two scores of each set a match counts for:
+// set by set, up to the first set whose scores are equal (0-0 included).
+template <class Counted>
+void ForEachCountedSet(const MatchRecord& m, Counted counted) {
+  for (const SetScore& set : m.setScores) {
+    if (set.score1 == set.score2) break;
+    counted(set.score1, set.score2);
+  }
+}
 inline void RecomputeResults(int category) { RecomputeResults(Category(category)); }
 
 }  // namespace zav::core
