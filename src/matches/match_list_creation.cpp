@@ -7,6 +7,7 @@
 #include "core/player_list.h"
 #include "core/round_robin.h"
 #include "matches/pairing_screen.h"
+#include "settings/settings.h"
 #include "tui/message_box.h"
 #include "tui/message_numbers.h"
 
@@ -31,7 +32,7 @@ bool CreateMatchList(int category) {
       tui::MessageBox(tui::kBadPoolNumbersBox);
       return false;
     }
-    created = core::GenerateRoundRobin(c, core::Rules::kClassic);
+    created = core::GenerateRoundRobin(c, settings::Settings.rules);
   }
   return created > 0;
 }

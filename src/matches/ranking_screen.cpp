@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "core/category_table.h"
+#include "core/pool_ties.h"
 #include "core/ref_list.h"
 #include "core/results.h"
 #include "matches/list_lines.h"
 #include "platform/text.h"
+#include "settings/settings.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/message_box.h"
@@ -120,7 +122,14 @@ std::uint16_t BuildRanking(int category, core::PlayerRefList& list, bool& failed
   core::RecomputeResults(c);
   const bool byPool = c.situation == core::kPools && c.poolCount > 0 && tui::MessageBox(tui::kRankingByPoolBox);
   const int kind = byPool ? core::kInRunningByPoolRanked : core::kInRunningRanked;
-  return core::BuildRefList(kind, 0, c, list.head, list.tail, failed);
+  const std::uint16_t count = core::BuildRefList(kind, 0, c, list.head, list.tail, failed);
+  // The rules decide the ties inside each pool; the whole category keeps
+  // its ranking order under both.
+  if (!failed && byPool && !core::BreakPoolTies(c, settings::Settings.rules, list.head, list.tail)) {
+    failed = true;
+    return 0;
+  }
+  return count;
 }
 
 void ShowRanking(int category) {

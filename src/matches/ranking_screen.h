@@ -14,7 +14,8 @@ void ShowRanking(int category);
 
 // Recomputes the results and builds the ranked list of the players in the
 // running: pool after pool when the category is at the pool stage with
-// pools and the organizer answers yes to box 440, else the whole category.
+// pools and the organizer answers yes to box 440 (each pool's ties decided
+// as the rules in force want), else the whole category.
 // Returns the number of nodes; the caller frees the list whenever its head
 // is not null (an out-of-memory error, error 1001 shown and `failed` set,
 // leaves it half built with the count 0).

@@ -7,6 +7,7 @@
 #include "core/category_table.h"
 #include "core/score.h"
 #include "platform/text.h"
+#include "settings/settings.h"
 #include "tui/decimal_reader.h"
 #include "tui/drawing.h"
 #include "tui/focus_dialog.h"
@@ -128,7 +129,7 @@ void Draw(tui::FocusDialog&) {
 
 // OK: an impossible result is explained and the focus stays on OK.
 bool Accept(tui::FocusDialog& dialog) {
-  const int code = core::ValidateScore(working.scores, core::Rules::kClassic);
+  const int code = core::ValidateScore(working.scores, settings::Settings.rules);
   if (code != core::kScoreValid) {
     tui::MessageBox(kScoreBoxes[code - 1]);
     return false;

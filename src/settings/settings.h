@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules.h"
+
 namespace zav::settings {
 
 enum class PrinterType : std::uint8_t {
@@ -42,6 +44,9 @@ struct SettingsRecord {
   PrinterType printerType = PrinterType::kNone;
   PrinterCodes printerCodes;           // the codes of a user-defined printer
   bool saveOptions = true;             // write the options file at the end
+  // The rules results are checked, pool matches ordered and pools ranked
+  // by; classic unless the organizer chose the current ones.
+  core::Rules rules = core::Rules::kClassic;
 
   bool operator==(const SettingsRecord&) const = default;
 };

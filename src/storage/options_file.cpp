@@ -36,6 +36,9 @@ constexpr std::array<PrinterName, 4> kPrinterNames{{
     {"USERDEFINED", PrinterType::kUserDefined},
 }};
 
+constexpr const char* kCurrentRules = "CURRENT";
+constexpr const char* kClassicRules = "CLASSIC";
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The value after `key` when the line starts with it.
@@ -151,6 +154,10 @@ void ApplyOptionsLine(std::string_view line, settings::SettingsRecord& settings)
     settings.saveOptions = SaysOn(value);
     return;
   }
+  if (After(line, "Rules=", value)) {
+    settings.rules = value == kCurrentRules ? core::Rules::kCurrent : core::Rules::kClassic;
+    return;
+  }
   if (After(line, "ScreenSaveDelay=", value)) settings.screenSaverDelay = Delay(value, settings::SettingsRecord{}.screenSaverDelay);
 }
 
@@ -164,6 +171,9 @@ std::vector<std::string> OptionsLines(const settings::SettingsRecord& settings) 
   if (settings.printerType == PrinterType::kUserDefined)
     for (const CodeKey& k : kCodeKeys) lines.push_back(CodeLine(k.key, settings.printerCodes[k.code]));
   lines.push_back(std::string("SaveOptions=") + (settings.saveOptions ? "ON" : "OFF"));
+  // The last line: a file of before the rules existed has none, and means
+  // the classic ones.
+  lines.push_back(std::string("Rules=") + (settings.rules == core::Rules::kCurrent ? kCurrentRules : kClassicRules));
   return lines;
 }
 

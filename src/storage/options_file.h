@@ -11,6 +11,7 @@
 //   Printer=NONE | HPDESKJET | PROPRINTER | EPSONLX | USERDEFINED
 //   CompressedOn= ... UnderlineOff=   (code texts, user-defined printer only)
 //   SaveOptions=ON | OFF
+//   Rules=CLASSIC | CURRENT   (anything else, or no line, is CLASSIC)
 #pragma once
 #include <string>
 #include <string_view>

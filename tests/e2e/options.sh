@@ -20,7 +20,7 @@ open_options() {
 
 expected=$'Version=1.20\r\nMouseDriver=ON\r\nAutoSaveDelay=01\r\nScreenSaveDelay=01\r\nPrinter=USERDEFINED\r\n'
 expected+=$'CompressedOn=27 15 \r\nCompressedOff=18 \r\nBoldOn=27 69 \r\nBoldOff=27 70 \r\n'
-expected+=$'UnderlineOn=27 45 1 \r\nUnderlineOff=27 45 0 \r\nSaveOptions=ON\r\n'
+expected+=$'UnderlineOn=27 45 1 \r\nUnderlineOff=27 45 0 \r\nSaveOptions=ON\r\nRules=CLASSIC\r\n'
 
 start_shell 80 25
 open_main_menu

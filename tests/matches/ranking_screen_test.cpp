@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ref_list.h"
+#include "settings/settings.h"
 #include "matches_fixture.h"
 
 namespace zav::matches::testing {
@@ -61,6 +62,51 @@ TEST_F(RankingScreenTest, RankingByPoolShowsEachPoolRanked) {
   });
   Esc();
   ShowRanking(2);
+  EXPECT_TRUE(script().ScriptEmpty());
+}
+
+// ADAM and BRUN have two points each: ADAM won their match, BRUN has the
+// better set difference. CARON and DENIS have one each: DENIS won theirs.
+TEST_F(RankingScreenTest, TheRulesDecideThePoolTiesOnly) {
+  core::CategoryRecord& c = UseCategory(2, "JUNIORS", core::kPools);
+  c.poolCount = 1;
+  core::PlayerRecord* p[4] = {AddPlayer(c, "ADAM", "Luc"), AddPlayer(c, "BRUN", "Marc"),
+                              AddPlayer(c, "CARON", "Paul"), AddPlayer(c, "DENIS", "Eve")};
+  for (core::PlayerRecord* player : p) player->pool = 1;
+  Match(c, p[0], p[1], {11, 9, 9, 11, 11, 9}, 1);
+  Match(c, p[0], p[2], {3, 11, 5, 11}, 1);
+  Match(c, p[0], p[3], {11, 5, 5, 11, 11, 7}, 1);
+  Match(c, p[1], p[2], {11, 4, 11, 4}, 1);
+  Match(c, p[1], p[3], {11, 3, 11, 3}, 1);
+  Match(c, p[2], p[3], {11, 8, 8, 11, 9, 11}, 1);
+  struct Case {
+    core::Rules rules;
+    bool byPool;
+    const char* order[4];
+  };
+  const Case cases[] = {
+      {core::Rules::kClassic, true, {"BRUN", "ADAM", "CARON", "DENIS"}},
+      {core::Rules::kCurrent, true, {"ADAM", "BRUN", "DENIS", "CARON"}},
+      {core::Rules::kClassic, false, {"BRUN", "ADAM", "CARON", "DENIS"}},
+      {core::Rules::kCurrent, false, {"BRUN", "ADAM", "CARON", "DENIS"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << (k.rules == core::Rules::kCurrent ? "current" : "classic")
+                                      << (k.byPool ? ", by pool" : ", whole category"));
+    settings::Settings.rules = k.rules;
+    if (k.byPool) {
+      script().Key('o', 0x18);
+    } else {
+      script().Key('n', 0x31);
+    }
+    script().Then([&] {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(8, 3 + i, 5).substr(0, std::string(k.order[i]).size()), k.order[i]);
+      // The columns are the described ones, whatever the order.
+      EXPECT_EQ(Text(43, 3 + (k.order[0][0] == 'A' ? 0 : 1), 34), "  1   │  3   │  2   │  0   │ -8   ");
+    });
+    Esc();
+    ShowRanking(2);
+  }
   EXPECT_TRUE(script().ScriptEmpty());
 }
 

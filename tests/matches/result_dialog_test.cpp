@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "matches_fixture.h"
+#include "settings/settings.h"
 
 namespace zav::matches::testing {
 namespace {
@@ -73,6 +74,38 @@ TEST_F(ResultDialogTest, ImpossibleResultsAreExplainedAndNothingIsStored) {
     Enter();
     EXPECT_FALSE(ResultDialog(3, m));
     EXPECT_FALSE(core::HasResult(m));
+    EXPECT_TRUE(script().ScriptEmpty());
+  }
+}
+
+// The dialog checks by the rules in force when OK is pressed.
+TEST_F(ResultDialogTest, TheRulesInForceCheckTheResult) {
+  struct Case {
+    core::Rules rules;
+    std::initializer_list<std::string_view> scores;
+    const char* message;  // nullptr: accepted
+  } cases[] = {
+      {core::Rules::kCurrent, {"11", "7", "9", "11", "13", "11"}, nullptr},
+      {core::Rules::kClassic, {"11", "7", "9", "11", "13", "11"}, "    Le résultat du 1er set est impossible."},
+      {core::Rules::kCurrent, {"11", "7", "13", "10"}, "    Le résultat du 2ème set est impossible."},
+      {core::Rules::kCurrent, {"11", "7", "7", "11", "21", "15"}, "    Le résultat du 3ème set est impossible."},
+      {core::Rules::kClassic, {"21", "7", "21", "15"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.rules == core::Rules::kCurrent ? "current " : "classic ")
+                                      << (c.message != nullptr ? c.message : "accepted"));
+    settings::Settings.rules = c.rules;
+    core::ClearCategory(core::Category(3));
+    core::MatchRecord& m = PoolMatch();
+    TypeResult(c.scores);
+    if (c.message != nullptr) {
+      script().Then([&] { EXPECT_TRUE(Shows(c.message)); });
+      Enter();
+      Esc();
+      Enter();
+    }
+    EXPECT_EQ(ResultDialog(3, m), c.message == nullptr);
+    EXPECT_EQ(core::HasResult(m), c.message == nullptr);
     EXPECT_TRUE(script().ScriptEmpty());
   }
 }

@@ -192,7 +192,7 @@ TEST_F(StartupTest, OptionsAreReadBehindTheSplashAndWrittenAtTheEndWhenAsked) {
     if (c.written) {
       EXPECT_EQ(testing::ReadBytes("ZAV.INI"),
                 "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=00\r\nScreenSaveDelay=00\r\nPrinter=NONE\r\n"
-                "SaveOptions=ON\r\n");
+                "SaveOptions=ON\r\nRules=CLASSIC\r\n");
       EXPECT_EQ(testing::ReadBytes("ZAV.I~I"), file + c.saveLine);
     } else {
       EXPECT_EQ(testing::ReadBytes("ZAV.INI"), file + c.saveLine);

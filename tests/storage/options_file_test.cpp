@@ -64,6 +64,7 @@ TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
   const settings::SettingsRecord defaults;
   const Case cases[] = {
       {"no file", "<none>", [](const settings::SettingsRecord& s) {
+         EXPECT_EQ(s.rules, core::Rules::kClassic);
          EXPECT_TRUE(s.mouseWanted);
          EXPECT_EQ(s.autosaveDelay, 15);
          EXPECT_EQ(s.screenSaverDelay, 3);
@@ -159,11 +160,11 @@ TEST_F(OptionsFileTest, FileContentsGiveTheseSettings) {
 }
 
 TEST_F(OptionsFileTest, WritesTheseExactBytes) {
-  EXPECT_EQ(OptionsLines(Settings).size(), 6u);
+  EXPECT_EQ(OptionsLines(Settings).size(), 7u);
   WriteOptions();
   EXPECT_EQ(ReadBytes(kOptionsFile),
             "Version=1.20\r\nMouseDriver=ON\r\nAutoSaveDelay=15\r\nScreenSaveDelay=03\r\nPrinter=NONE\r\n"
-            "SaveOptions=ON\r\n");
+            "SaveOptions=ON\r\nRules=CLASSIC\r\n");
 
   Settings.mouseWanted = false;
   Settings.autosaveDelay = 1;
@@ -171,11 +172,12 @@ TEST_F(OptionsFileTest, WritesTheseExactBytes) {
   Settings.printerType = PrinterType::kUserDefined;
   Settings.printerCodes = {Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), "", Bytes({27, 45, 1}), Bytes({255, 0})};
   Settings.saveOptions = false;
+  Settings.rules = core::Rules::kCurrent;
   WriteOptions();
   EXPECT_EQ(ReadBytes(kOptionsFile),
             "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=01\r\nScreenSaveDelay=00\r\nPrinter=USERDEFINED\r\n"
             "CompressedOn=27 15 \r\nCompressedOff=18 \r\nBoldOn=27 69 \r\nBoldOff=\r\nUnderlineOn=27 45 1 \r\n"
-            "UnderlineOff=255 0 \r\nSaveOptions=OFF\r\n");
+            "UnderlineOff=255 0 \r\nSaveOptions=OFF\r\nRules=CURRENT\r\n");
 
   // Read back, the same settings.
   const settings::SettingsRecord written = Settings;
@@ -196,6 +198,47 @@ TEST_F(OptionsFileTest, WritesTheseExactBytes) {
   WriteOptions();
   EXPECT_EQ(ReadBytes(kOptionsFile).find("Bold"), std::string::npos);
   EXPECT_NE(ReadBytes(kOptionsFile).find("Printer=HPDESKJET\r\n"), std::string::npos);
+}
+
+// The rules line comes after every line of before; a file without it, or
+// with a value it does not know, means the classic rules.
+TEST_F(OptionsFileTest, TheRulesRoundTripWithAndWithoutTheirLine) {
+  const std::string older =
+      "Version=1.20\r\nMouseDriver=OFF\r\nAutoSaveDelay=05\r\nScreenSaveDelay=02\r\nPrinter=EPSONLX\r\n"
+      "SaveOptions=ON\r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    core::Rules read;
+  };
+  const Case cases[] = {
+      {"no rules line", older, core::Rules::kClassic},
+      {"current", older + "Rules=CURRENT\r\n", core::Rules::kCurrent},
+      {"classic", older + "Rules=CLASSIC\r\n", core::Rules::kClassic},
+      {"LF alone, no end", older + "Rules=CURRENT", core::Rules::kCurrent},
+      {"unknown value", older + "Rules=MODERN\r\n", core::Rules::kClassic},
+      {"the value in another case", older + "Rules=current\r\n", core::Rules::kClassic},
+      {"more after the value", older + "Rules=CURRENTLY\r\n", core::Rules::kClassic},
+      {"the later line wins", "Rules=CURRENT\r\n" + older + "Rules=CLASSIC\r\n", core::Rules::kClassic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings::ResetSettings();
+    WriteBytes(kOptionsFile, c.file);
+    ReadOptions();
+    EXPECT_EQ(Settings.rules, c.read);
+    EXPECT_FALSE(Settings.mouseWanted);
+    EXPECT_EQ(Settings.autosaveDelay, 5);
+    EXPECT_EQ(Settings.printerType, PrinterType::kEpsonLx);
+    // Written back: the lines of before unchanged, the rules last.
+    const settings::SettingsRecord read = Settings;
+    WriteOptions();
+    EXPECT_EQ(ReadBytes(kOptionsFile),
+              older + (c.read == core::Rules::kCurrent ? "Rules=CURRENT\r\n" : "Rules=CLASSIC\r\n"));
+    settings::ResetSettings();
+    ReadOptions();
+    EXPECT_TRUE(Settings == read);
+  }
 }
 
 TEST_F(OptionsFileTest, TheEarlierFileBecomesTheBackup) {
