@@ -26,8 +26,6 @@ constexpr int kChoiceCount = 9;
 constexpr int kBoxColumn = 19, kFirstRow = 9;  // row of line 1
 constexpr int kBarColumn = 31, kBarWidth = 17;
 
-const core::CategoryRecord* gCategory = nullptr;  // the category that passes
-
 void Draw(const tui::BarMenu& menu) {
   tui::SetColours(menu.config.colours.plain);
   WriteAt(kBoxColumn, 5, " ╔═════════════════════════════════════╗ "_cp);
@@ -39,7 +37,7 @@ void Draw(const tui::BarMenu& menu) {
             std::string(" ║         │"_cp) + core::CentredSituationName(kSituations[i], kBarWidth) + std::string("│         ║ "_cp));
   WriteAt(kBoxColumn, 18, " ║         └─────────────────┘         ║ "_cp);
   WriteAt(kBoxColumn, 19, " ╚═════════════════════════════════════╝ "_cp);
-  WriteAt(43, 6, core::SituationName(gCategory->situation));
+  WriteAt(43, 6, core::SituationName(core::Category(menu.subject).situation));
   tui::SetColours({menu.config.colours.plain.background, tui::kBoxTitle});
   WriteAt(26, 5, " Situation du tour suivant "_cp);
   tui::PaintShadow(60, 6, 19, 21, 41);
@@ -48,7 +46,7 @@ void Draw(const tui::BarMenu& menu) {
 // A knockout round needs twice its value of players in the running.
 void Choose(tui::BarMenu& menu) {
   const core::Situation s = kSituations[menu.current - 1];
-  if (!core::SituationFits(*gCategory, s)) {
+  if (!core::SituationFits(core::Category(menu.subject), s)) {
     tui::MessageBox(tui::kNextSituationIncompatibleBox);
     return;
   }
@@ -65,8 +63,8 @@ constexpr tui::BarEntry kEntries[kChoiceCount] = {
 }  // namespace
 
 core::Situation NextRoundPicker(int category) {
-  gCategory = &core::Category(category);
   tui::BarMenu menu;
+  menu.subject = category;  // the category that passes
   menu.config = {.firstRow = kFirstRow,
                  .barColumn = kBarColumn,
                  .barWidth = kBarWidth,

@@ -30,8 +30,6 @@ constexpr int kStageCount = 8;
 constexpr int kFirstRow = 13;  // row of entry 1
 constexpr int kBarColumn = 40, kBarWidth = 15;
 
-int gCategory = 1;  // the category whose stage is picked
-
 void Draw(const tui::BarMenu& menu) {
   tui::SetColours(menu.config.colours.plain);
   tui::WriteAt(38, 12, " ╔═══════════════╗ "_cp);
@@ -45,7 +43,7 @@ void Draw(const tui::BarMenu& menu) {
 // A knockout stage takes no more players than its round holds.
 void Choose(tui::BarMenu& menu) {
   const Stage& stage = kStages[menu.current - 1];
-  if (stage.maxPlayers != 0 && core::Category(gCategory).registeredCount > stage.maxPlayers) {
+  if (stage.maxPlayers != 0 && core::Category(menu.subject).registeredCount > stage.maxPlayers) {
     tui::MessageBox(tui::kSituationIncompatibleBox);
     return;
   }
@@ -62,8 +60,8 @@ constexpr tui::BarEntry kEntries[kStageCount] = {
 }  // namespace
 
 core::Situation PickSituation(int category) {
-  gCategory = category;
   tui::BarMenu menu;
+  menu.subject = category;  // the category whose stage is picked
   menu.config = {.firstRow = kFirstRow,
                  .barColumn = kBarColumn,
                  .barWidth = kBarWidth,
