@@ -17,14 +17,14 @@ constexpr int kBoxColumn = 19, kTopRow = 2, kBottomRow = 22;
 constexpr int kHeadingColumn = 23;
 constexpr int kStatus = 802;
 
-const ContentsEntry* AsEntry(tui::PickItem item) { return static_cast<const ContentsEntry*>(item); }
+using ContentsList = tui::PickList<const ContentsEntry>;
 
-void Choose(tui::PickList& list, tui::PickItem item) {
+void Choose(ContentsList& list, const ContentsEntry* item) {
   list.result = item;
   list.done = true;
 }
 
-void DrawFrame(tui::PickList& list) {
+void DrawFrame(ContentsList& list) {
   const tui::PickColours& c = list.config.colours;
   tui::SetColours(c.line);
   tui::WriteAt(kBoxColumn, kTopRow, tui::BoxLine("╔"_cp, "═"_cp, 38, "╗"_cp));
@@ -42,7 +42,7 @@ void DrawFrame(tui::PickList& list) {
 }  // namespace
 
 int HelpContents() {
-  tui::PickList list;
+  ContentsList list;
   list.config = {.visibleLines = 19,
                  .topRow = kTopRow + 1,
                  .barColumn = 21,
@@ -56,25 +56,25 @@ int HelpContents() {
                  .statusLine = kStatus,
                  .title = -1,
                  .colours = {tui::Pick(7, 5), tui::Pick(0, 14), tui::Pick(0, 2), 15}};
-  list.on.first = []() -> tui::PickItem { return &kContents.front(); };
-  list.on.last = []() -> tui::PickItem { return &kContents.back(); };
-  list.on.next = [](tui::PickItem item) -> tui::PickItem {
-    return AsEntry(item) == &kContents.back() ? nullptr : AsEntry(item) + 1;
+  list.on.first = []() -> const ContentsEntry* { return &kContents.front(); };
+  list.on.last = []() -> const ContentsEntry* { return &kContents.back(); };
+  list.on.next = [](const ContentsEntry* item) -> const ContentsEntry* {
+    return item == &kContents.back() ? nullptr : item + 1;
   };
-  list.on.previous = [](tui::PickItem item) -> tui::PickItem {
-    return AsEntry(item) == &kContents.front() ? nullptr : AsEntry(item) - 1;
+  list.on.previous = [](const ContentsEntry* item) -> const ContentsEntry* {
+    return item == &kContents.front() ? nullptr : item - 1;
   };
-  list.on.drawLine = [](int row, tui::PickItem item) {
-    std::string heading(AsEntry(item)->heading);
+  list.on.drawLine = [](int row, const ContentsEntry* item) {
+    std::string heading(item->heading);
     heading.resize(kHeadingWidth, ' ');
     tui::WriteAt(kHeadingColumn, row, heading);
   };
-  list.on.enter = [](tui::PickList& l) { Choose(l, tui::CurrentItem(l)); };
-  list.on.click = [](tui::PickList& l, int row) { Choose(l, tui::LineItem(l, row)); };
-  list.on.escape = [](tui::PickList& l) { Choose(l, nullptr); };
+  list.on.enter = [](ContentsList& l) { Choose(l, tui::CurrentItem(l)); };
+  list.on.click = [](ContentsList& l, int row) { Choose(l, tui::LineItem(l, row)); };
+  list.on.escape = [](ContentsList& l) { Choose(l, nullptr); };
   list.on.drawFrame = DrawFrame;
-  const tui::PickItem chosen = tui::RunPickList(list, kContentsCount);
-  return chosen == nullptr ? 0 : AsEntry(chosen)->line;
+  const ContentsEntry* chosen = tui::RunPickList(list, kContentsCount);
+  return chosen == nullptr ? 0 : chosen->line;
 }
 
 }  // namespace zav::help

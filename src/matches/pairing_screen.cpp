@@ -23,8 +23,7 @@ namespace zav::matches {
 namespace {
 
 using namespace zav::platform::literals;
-using tui::PickItem;
-using tui::PickList;
+using PickList = players::PlayersToPlaceList;
 using tui::SetColours;
 using tui::WriteAt;
 
@@ -92,7 +91,7 @@ void NextMatchLine() {
 }
 
 void ChoosePlayer(PickList& list) {
-  core::PlayerRefNode* node = players::CurrentPlayerNode(list);
+  core::PlayerRefNode* node = tui::CurrentItem(list);
   core::Pairing& p = screen.pairing;
   const core::PairingStep step = core::ChoosePairingPlayer(Current(), p, node);
   if (step == core::PairingStep::kOutOfMemory) {

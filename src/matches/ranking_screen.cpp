@@ -24,7 +24,7 @@ namespace zav::matches {
 namespace {
 
 using namespace zav::platform::literals;
-using tui::PickList;
+using PickList = tui::PickList<core::PlayerRefNode>;
 using tui::WriteAt;
 
 constexpr int kMarkColumn = 3, kLastNameColumn = 8, kFirstNameColumn = 24;
@@ -38,12 +38,8 @@ struct Selection {
   std::uint16_t target = kNoSelection;
   std::uint16_t selected = 0;
   tui::PickColours colours;
+  bool complete = false;  // left with the selection complete (or none asked)
 };
-
-core::PlayerRefNode* AsNode(tui::PickItem item) {
-  // The nodes belong to the caller's list; the screen sets their marks.
-  return const_cast<core::PlayerRefNode*>(static_cast<const core::PlayerRefNode*>(item));
-}
 
 void DrawLine(const Selection& s, int row, const core::PlayerRefNode* node) {
   WriteAt(kMarkColumn, row, " ");
@@ -89,7 +85,7 @@ void DrawFrame(const Selection& s, PickList& list) {
 }
 
 void Toggle(Selection& s, PickList& list) {
-  core::PlayerRefNode* node = AsNode(tui::CurrentItem(list));
+  core::PlayerRefNode* node = tui::CurrentItem(list);  // the caller's node: the screen sets its mark
   if (node == nullptr) return;
   if (node->mark != 0) {
     node->mark = 0;
@@ -106,9 +102,8 @@ void Toggle(Selection& s, PickList& list) {
 }
 
 void Leave(Selection& s, PickList& list) {
-  const bool complete = s.target == kNoSelection || s.target == kAnyNumber || s.selected == s.target;
-  if (complete) {
-    list.result = &s;  // any non-null result: left normally
+  s.complete = s.target == kNoSelection || s.target == kAnyNumber || s.selected == s.target;
+  if (s.complete) {
     list.done = true;
   } else if (tui::MessageBox(tui::kAbandonSelectionBox)) {
     list.done = true;
@@ -150,11 +145,11 @@ bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core
   PickList pick;
   pick.config = selecting ? WideListConfig(tui::topic::kSelection, tui::kSelectionStatus, tui::kNextRoundTitle)
                           : WideListConfig(tui::topic::kRanking, tui::kRankingEscapeStatus, tui::kRankingTitle);
-  pick.on.first = [&list]() -> tui::PickItem { return list.head; };
-  pick.on.last = [&list]() -> tui::PickItem { return list.tail; };
-  pick.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };
-  pick.on.previous = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->prev; };
-  pick.on.drawLine = [&s](int row, tui::PickItem item) { DrawLine(s, row, AsNode(item)); };
+  pick.on.first = [&list] { return list.head; };
+  pick.on.last = [&list] { return list.tail; };
+  pick.on.next = [](core::PlayerRefNode* node) { return node->next; };
+  pick.on.previous = [](core::PlayerRefNode* node) { return node->prev; };
+  pick.on.drawLine = [&s](int row, core::PlayerRefNode* node) { DrawLine(s, row, node); };
   pick.on.drawFrame = [&s](PickList& l) { DrawFrame(s, l); };
   pick.on.enter = [&s, selecting](PickList& l) {
     if (selecting) Toggle(s, l);
@@ -168,7 +163,8 @@ bool RankingScreen(int category, std::uint16_t count, std::uint16_t target, core
     Toggle(s, l);
   };
   pick.on.escape = [&s](PickList& l) { Leave(s, l); };
-  return tui::RunPickList(pick, count) != nullptr;
+  tui::RunPickList(pick, count);
+  return s.complete;
 }
 
 }  // namespace zav::matches

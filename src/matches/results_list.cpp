@@ -22,16 +22,11 @@ namespace zav::matches {
 namespace {
 
 using namespace zav::platform::literals;
-using tui::PickList;
+using PickList = tui::PickList<core::MatchRecord>;  // the category's matches: the list changes their scores
 using tui::WriteAt;
 
 constexpr int kPlayer1Column = 3, kPlayer2Column = 21, kPoolColumn = 39;
 constexpr int kFirstSetColumn = 47, kSetStep = 6;
-
-core::MatchRecord* AsMatch(tui::PickItem item) {
-  // The matches are the category's; the list changes their scores.
-  return const_cast<core::MatchRecord*>(static_cast<const core::MatchRecord*>(item));
-}
 
 void DrawLine(int row, const core::MatchRecord* m) {
   WriteAt(2, row, "                 -                 │       │   -     -     -     -     -   "_cp);
@@ -66,7 +61,7 @@ void DrawFrame(PickList& list) {
 }
 
 void Encode(int category, PickList& list) {
-  core::MatchRecord* match = AsMatch(tui::CurrentItem(list));
+  core::MatchRecord* match = tui::CurrentItem(list);
   if (match == nullptr) return;
   const bool unplayed = !core::HasResult(*match);
   if (!ResultDialog(category, *match)) return;
@@ -86,11 +81,11 @@ void ResultsList(int category) {
 
   PickList list;
   list.config = WideListConfig(tui::topic::kResultsList, tui::kResultsListStatus, tui::kResultsTitle);
-  list.on.first = [&c]() -> tui::PickItem { return c.firstMatch; };
-  list.on.last = [&c]() -> tui::PickItem { return c.lastMatch; };
-  list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->next; };
-  list.on.previous = [](tui::PickItem item) -> tui::PickItem { return AsMatch(item)->prev; };
-  list.on.drawLine = [](int row, tui::PickItem item) { DrawLine(row, AsMatch(item)); };
+  list.on.first = [&c] { return c.firstMatch; };
+  list.on.last = [&c] { return c.lastMatch; };
+  list.on.next = [](core::MatchRecord* match) { return match->next; };
+  list.on.previous = [](core::MatchRecord* match) { return match->prev; };
+  list.on.drawLine = [](int row, core::MatchRecord* match) { DrawLine(row, match); };
   list.on.drawFrame = DrawFrame;
   list.on.enter = [category](PickList& l) { Encode(category, l); };
   list.on.click = [category](PickList& l, int row) {

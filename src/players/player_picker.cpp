@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kNameColumn = 44;
 
-const core::PlayerRecord* AsPlayer(PickItem item) { return static_cast<const core::PlayerRecord*>(item); }
+using PlayerList = PickList<core::PlayerRecord>;
 
-void Choose(PickList& list, PickItem item) {
+void Choose(PlayerList& list, core::PlayerRecord* item) {
   list.result = item;
   list.done = true;
 }
@@ -28,7 +28,7 @@ core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
   // Opening on an empty list would leave no current player.
   if (category.registeredCount == 0 || category.firstPlayer == nullptr) return nullptr;
 
-  PickList list;
+  PlayerList list;
   list.config = {.visibleLines = 21,
                  .topRow = 2,
                  .barColumn = 43,
@@ -42,19 +42,19 @@ core::PlayerRecord* PickPlayer(core::CategoryRecord& category) {
                  .statusLine = tui::kPlayerPickerStatus,
                  .title = tui::kPlayerSelectionTitle,
                  .colours = StandardPickColours()};
-  list.on.first = [&category]() -> PickItem { return category.firstPlayer; };
-  list.on.last = [&category]() -> PickItem { return category.lastPlayer; };
-  list.on.next = [](PickItem item) -> PickItem { return AsPlayer(item)->next; };
-  list.on.previous = [](PickItem item) -> PickItem { return AsPlayer(item)->prev; };
-  list.on.drawLine = [](int row, PickItem item) { DrawPlayerLine(kNameColumn, row, AsPlayer(item)); };
-  list.on.enter = [](PickList& l) { Choose(l, CurrentItem(l)); };
-  list.on.click = [](PickList& l, int row) { Choose(l, LineItem(l, row)); };
-  list.on.escape = [](PickList& l) { Choose(l, nullptr); };
+  list.on.first = [&category] { return category.firstPlayer; };
+  list.on.last = [&category] { return category.lastPlayer; };
+  list.on.next = [](core::PlayerRecord* item) { return item->next; };
+  list.on.previous = [](core::PlayerRecord* item) { return item->prev; };
+  list.on.drawLine = [](int row, core::PlayerRecord* item) { DrawPlayerLine(kNameColumn, row, item); };
+  list.on.enter = [](PlayerList& l) { Choose(l, CurrentItem(l)); };
+  list.on.click = [](PlayerList& l, int row) { Choose(l, LineItem(l, row)); };
+  list.on.escape = [](PlayerList& l) { Choose(l, nullptr); };
   // The panel under the picker already shows the first players: nothing
   // is drawn at opening but the bar.
 
   // The records are the category's own; the list only hands them back.
-  return const_cast<core::PlayerRecord*>(AsPlayer(RunPickList(list, category.registeredCount)));
+  return RunPickList(list, category.registeredCount);
 }
 
 }  // namespace zav::players

@@ -14,13 +14,9 @@ namespace {
 constexpr int kTopRow = 2, kBottomRow = 22;
 constexpr int kScrollColumn = 37;
 
-core::PlayerRefNode* AsNode(tui::PickItem item) {
-  return const_cast<core::PlayerRefNode*>(static_cast<const core::PlayerRefNode*>(item));
-}
-
 }  // namespace
 
-void ConfigurePlayersToPlace(tui::PickList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
+void ConfigurePlayersToPlace(PlayersToPlaceList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
                              int title, const tui::PickColours& colours) {
   list.config = {.visibleLines = 21,
                  .topRow = kTopRow,
@@ -36,12 +32,12 @@ void ConfigurePlayersToPlace(tui::PickList& list, const core::PlayerRefList& pla
                  .title = title,
                  .colours = colours};
   const core::PlayerRefList* refs = &players;
-  list.on.first = [refs]() -> tui::PickItem { return refs->head; };
-  list.on.last = [refs]() -> tui::PickItem { return refs->tail; };
-  list.on.next = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->next; };
-  list.on.previous = [](tui::PickItem item) -> tui::PickItem { return AsNode(item)->prev; };
-  list.on.drawLine = [](int row, tui::PickItem item) {
-    DrawPlayerLine(4, row, item == nullptr ? nullptr : AsNode(item)->player);
+  list.on.first = [refs] { return refs->head; };
+  list.on.last = [refs] { return refs->tail; };
+  list.on.next = [](core::PlayerRefNode* node) { return node->next; };
+  list.on.previous = [](core::PlayerRefNode* node) { return node->prev; };
+  list.on.drawLine = [](int row, core::PlayerRefNode* node) {
+    DrawPlayerLine(4, row, node == nullptr ? nullptr : node->player);
   };
 }
 
@@ -52,7 +48,5 @@ void DrawPlayersToPlaceWindow(const tui::PickColours& colours) {
   tui::WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
   tui::DrawScrollMarks(kScrollColumn, kTopRow, kBottomRow);
 }
-
-core::PlayerRefNode* CurrentPlayerNode(const tui::PickList& list) { return AsNode(tui::CurrentItem(list)); }
 
 }  // namespace zav::players

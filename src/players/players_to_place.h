@@ -7,16 +7,16 @@
 
 namespace zav::players {
 
+// The list runs over the reference nodes of the players still to place.
+using PlayersToPlaceList = tui::PickList<core::PlayerRefNode>;
+
 // The list's geometry, lines and sequence over `players`, which the caller
 // owns and may shrink from its actions. The caller adds its actions.
-void ConfigurePlayersToPlace(tui::PickList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
+void ConfigurePlayersToPlace(PlayersToPlaceList& list, const core::PlayerRefList& players, int helpTopic, int statusLine,
                              int title, const tui::PickColours& colours);
 
 // The window's frame at column 0, rows 1 to 23, with its title
 // " Joueurs à répartir " and the scroll-bar marks, in the list's colours.
 void DrawPlayersToPlaceWindow(const tui::PickColours& colours);
-
-// The node of the current line, for the actions.
-core::PlayerRefNode* CurrentPlayerNode(const tui::PickList& list);
 
 }  // namespace zav::players

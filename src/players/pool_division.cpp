@@ -19,8 +19,7 @@
 namespace zav::players {
 namespace {
 
-using tui::PickItem;
-using tui::PickList;
+using PickList = PlayersToPlaceList;
 
 constexpr int kHelpTopic = tui::topic::kPlayersToDistribute;
 constexpr int kTopRow = 2, kBottomRow = 22;
@@ -40,7 +39,7 @@ void DrawRightWindow() {
 }
 
 void PlaceCurrentPlayer(PickList& list) {
-  core::PlayerRefNode* node = CurrentPlayerNode(list);
+  core::PlayerRefNode* node = tui::CurrentItem(list);
   const std::uint16_t pool = PoolNumberDialog(*node->player, distribution.category);
   if (pool == 0) return;
   node->player->pool = pool;

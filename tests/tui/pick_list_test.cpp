@@ -46,6 +46,9 @@ PickListConfig Geometry(int v, bool tab) {
 
 constexpr std::uint8_t kLineAttr = 0x1E, kBarAttr = 0x6F;
 
+// A list of numbers, each item pointing at its number.
+using NumberList = PickList<const int>;
+
 enum class Redraw { kNothing, kBar, kAll, kScrollUp, kScrollDown, kOther };
 
 // A list of `count` numbered items over a screen with a mark on either
@@ -56,20 +59,20 @@ class PickListTest : public testing::ScreenTest {
     StartScreen(true);
     numbers_.assign(count, 0);
     for (int i = 0; i < count; ++i) numbers_[i] = i + 1;
-    list_ = PickList{};
+    list_ = NumberList{};
     list_.config = Geometry(v, tab);
-    list_.on.first = [this]() -> PickItem { return &numbers_.front(); };
-    list_.on.last = [this]() -> PickItem { return &numbers_.back(); };
-    list_.on.next = [this](PickItem i) -> PickItem { return Number(i) == Count() ? nullptr : Item(Number(i) + 1); };
-    list_.on.previous = [this](PickItem i) -> PickItem { return Number(i) == 1 ? nullptr : Item(Number(i) - 1); };
-    list_.on.drawLine = [this](int row, PickItem item) {
+    list_.on.first = [this]() -> const int* { return &numbers_.front(); };
+    list_.on.last = [this]() -> const int* { return &numbers_.back(); };
+    list_.on.next = [this](const int* i) -> const int* { return Number(i) == Count() ? nullptr : Item(Number(i) + 1); };
+    list_.on.previous = [this](const int* i) -> const int* { return Number(i) == 1 ? nullptr : Item(Number(i) - 1); };
+    list_.on.drawLine = [this](int row, const int* item) {
       drawn_.push_back(row);
       GoTo(list_.config.listLeft + 1, row);
       WriteText(Label(item == nullptr ? 0 : Number(item)));
     };
-    list_.on.enter = [this](PickList& l) { actions_.push_back("enter " + Label(Number(CurrentItem(l)))); };
-    list_.on.escape = [this](PickList&) { actions_.push_back("escape"); };
-    list_.on.click = [this](PickList& l, int row) {
+    list_.on.enter = [this](NumberList& l) { actions_.push_back("enter " + Label(Number(CurrentItem(l)))); };
+    list_.on.escape = [this](NumberList&) { actions_.push_back("escape"); };
+    list_.on.click = [this](NumberList& l, int row) {
       actions_.push_back("click " + std::to_string(row) + " " + Label(Number(LineItem(l, row))));
     };
     for (int r = 0; r < 25; ++r) {
@@ -150,11 +153,11 @@ class PickListTest : public testing::ScreenTest {
     return text;
   }
   int Count() const { return static_cast<int>(numbers_.size()); }
-  static int Number(PickItem item) { return *static_cast<const int*>(item); }
-  PickItem Item(int number) const { return &numbers_[number - 1]; }
+  static int Number(const int* item) { return *item; }
+  const int* Item(int number) const { return &numbers_[number - 1]; }
 
   std::vector<int> numbers_;
-  PickList list_;
+  NumberList list_;
   std::vector<int> drawn_;
   std::vector<std::string> actions_;
 };
@@ -374,7 +377,7 @@ TEST_F(PickListTest, EnterAndEscapeRunTheirActions) {
 
 TEST_F(PickListTest, KeysTheListDoesNotUseGoToTheScreen) {
   Open(21, 45);
-  list_.on.otherKey = [this](PickList&, const InputEvent& e) { actions_.push_back("key " + std::to_string(e.code)); };
+  list_.on.otherKey = [this](NumberList&, const InputEvent& e) { actions_.push_back("key " + std::to_string(e.code)); };
   Press("Space Left Down");
   EXPECT_EQ(actions_, (std::vector<std::string>{"key 32", "key 75"}));
   EXPECT_EQ(list_.currentRow, 3);
@@ -438,14 +441,14 @@ TEST_F(PickListTest, ClosingPutsBackTheScreenAndTheCallersState) {
   const std::string before = testing::FullDump();
   // Open() starts its own screen; this test drives the same list by hand.
   numbers_ = {1, 2, 3};
-  list_ = PickList{};
+  list_ = NumberList{};
   list_.config = Geometry(21, true);
-  list_.on.first = [this]() -> PickItem { return &numbers_.front(); };
-  list_.on.last = [this]() -> PickItem { return &numbers_.back(); };
-  list_.on.next = [this](PickItem i) -> PickItem { return Number(i) == 3 ? nullptr : Item(Number(i) + 1); };
-  list_.on.previous = [this](PickItem i) -> PickItem { return Number(i) == 1 ? nullptr : Item(Number(i) - 1); };
-  list_.on.drawLine = [](int, PickItem) {};
-  list_.on.enter = [](PickList& l) {
+  list_.on.first = [this]() -> const int* { return &numbers_.front(); };
+  list_.on.last = [this]() -> const int* { return &numbers_.back(); };
+  list_.on.next = [this](const int* i) -> const int* { return Number(i) == 3 ? nullptr : Item(Number(i) + 1); };
+  list_.on.previous = [this](const int* i) -> const int* { return Number(i) == 1 ? nullptr : Item(Number(i) - 1); };
+  list_.on.drawLine = [](int, const int*) {};
+  list_.on.enter = [](NumberList& l) {
     l.result = CurrentItem(l);
     l.done = true;
   };
