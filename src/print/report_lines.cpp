@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/ref_list.h"
+#include "core/pool_groups.h"
 #include "core/score.h"
 #include "core/situation_text.h"
 #include "platform/text.h"
@@ -112,23 +112,20 @@ bool WriteHeading(const core::CategoryRecord& c, const platform::SystemDate& dat
 }
 
 bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* ranking, const LineSink& sink) {
+  const bool pools = c.situation == core::kPools && c.poolCount > 0;
+  core::PoolGroups groups;
+  if (pools && !groups.Build(c)) return false;  // error 1001 already reported, nothing written
   const std::string hyphens(73, '-');
   if (!(sink("") && sink(hyphens) && sink(SituationLine(c.situation)) && sink(hyphens) &&
         sink("") && sink("--- Joueurs en lice :")))
     return false;
 
-  const bool pools = c.situation == core::kPools && c.poolCount > 0;
   if (pools) {
     // A 32-bit counter, so that the largest count, 65535, still ends the loop.
     for (std::uint32_t pool = 1; pool <= c.poolCount; ++pool) {
       if (!sink(std::string("- Poule n° "_cp) + std::to_string(pool) + " :")) return false;
-      core::PlayerRefNode *head = nullptr, *tail = nullptr;
-      bool failed = false;
-      core::BuildRefList(core::kPoolInListOrder, static_cast<std::uint16_t>(pool), c, head, tail, failed);
-      bool ok = !failed;
-      for (core::PlayerRefNode* n = head; ok && n != nullptr; n = n->next) ok = sink(PlayerLine(*n->player));
-      core::FreeRefList(head);
-      if (!ok) return false;
+      for (const core::PlayerRecord* p : groups.Players(pool))
+        if (!sink(PlayerLine(*p))) return false;
     }
   } else {
     for (const core::PlayerRecord* p = c.firstPlayer; p != nullptr; p = p->next)

@@ -28,8 +28,9 @@ std::string RankingLine(const core::PlayerRecord& p, bool withPool);
 bool WriteHeading(const core::CategoryRecord& c, const platform::SystemDate& date, const LineSink& sink);
 
 // The report of the round the category is closing, with the ranking list
-// the passage built. False at the first line that could not be written, or
-// when a pool's list could not be built (error 1001 already reported).
+// the passage built. False at the first line that could not be written, or,
+// before any line, when the players could not be grouped by pool (error
+// 1001 already reported).
 bool WriteRoundReport(core::CategoryRecord& c, const core::PlayerRefNode* ranking, const LineSink& sink);
 
 }  // namespace zav::print

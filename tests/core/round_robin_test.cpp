@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 
 #include "core/match_list.h"
+#include "core/pool_order.h"
 #include "core/round_robin.h"
 #include "core_fixture.h"
 
@@ -123,6 +125,51 @@ TEST_F(RoundRobin, LastPoolNumberStillEndsTheLoop) {
   AddPlayer(cat, {"B", "", 65535});
   EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 1);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"65535:A-B"}));
+}
+
+// The matches as walking the whole player list once a pool gives them:
+// each pool's players in the running, in list order, paired in the order
+// of the rules.
+Pairs MatchesOfAWalkPerPool(const CategoryRecord& c, Rules rules) {
+  Pairs pairs;
+  for (std::uint32_t pool = c.poolCount == 0 ? 0 : 1; pool <= c.poolCount; ++pool) {
+    std::vector<const PlayerRecord*> players;
+    for (const PlayerRecord* p = c.firstPlayer; p != nullptr; p = p->next)
+      if (p->inRunning != 0 && (c.poolCount == 0 || p->pool == pool)) players.push_back(p);
+    if (players.size() < 2) continue;
+    const auto add = [&](std::size_t a, std::size_t b) {
+      pairs.push_back(std::to_string(pool) + ":" + std::string(players[a]->lastName.view()) + "-" +
+                      std::string(players[b]->lastName.view()));
+    };
+    if (rules == Rules::kCurrent && c.poolCount != 0) {
+      PoolOrder order(static_cast<std::uint32_t>(players.size()), rules);
+      for (PoolPair pair; order.Next(pair);) add(pair.first, pair.second);
+    } else {
+      for (std::size_t a = 0; a < players.size(); ++a)
+        for (std::size_t b = a + 1; b < players.size(); ++b) add(a, b);
+    }
+  }
+  return pairs;
+}
+
+// One pass over the players grouped by pool makes the same matches, in the
+// same order, as a walk of the whole list once a pool.
+TEST_F(RoundRobin, GroupingByPoolKeepsTheOrderOfAWalkPerPool) {
+  std::mt19937 rng(1811);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    FreePlayers(cat);
+    cat.poolCount = static_cast<std::uint16_t>(pick(0, 1) == 0 ? 0 : pick(1, 12));
+    for (int i = pick(0, 60); i > 0; --i)
+      AddPlayer(cat, {"P" + std::to_string(i), "", static_cast<std::uint16_t>(pick(0, cat.poolCount + 2)),
+                      static_cast<std::uint8_t>(pick(0, 3) != 0)});
+    for (Rules rules : {Rules::kClassic, Rules::kCurrent}) {
+      GenerateRoundRobin(cat, rules);
+      EXPECT_EQ(MatchPairs(cat), MatchesOfAWalkPerPool(cat, rules));
+    }
+  }
+  EXPECT_TRUE(reportedErrors.empty());
 }
 
 // Every allocation that can fail, the nodes of a pool's list as well as the

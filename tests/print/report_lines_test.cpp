@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,32 @@ TEST_F(RoundReportTest, AKnockoutRoundHasNoRanking) {
   EXPECT_EQ(lines[10], Cp("DUPONT J.          - MARTIN L.          : 21-14│19-21│21-0 "));
 }
 
+// One pass over the players grouped by pool lists them as a walk of the
+// whole list once a pool does: every player of the pool, in or out of the
+// running, in list order.
+TEST_F(RoundReportTest, GroupingByPoolKeepsTheOrderOfAWalkPerPool) {
+  std::mt19937 rng(2311);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    core::ResetCategoryTable();
+    core::CategoryRecord& c = MakeCategory(255, static_cast<std::uint16_t>(pick(1, 12)));
+    for (int i = pick(0, 60); i > 0; --i)
+      AddPlayer(c, "P" + std::to_string(i), "", static_cast<std::uint16_t>(pick(0, c.poolCount + 2)), "", "",
+                static_cast<std::uint8_t>(pick(0, 3) != 0));
+    std::vector<std::string> walk;
+    for (std::uint32_t pool = 1; pool <= c.poolCount; ++pool) {
+      walk.push_back(Cp("- Poule n° ") + std::to_string(pool) + " :");
+      for (const core::PlayerRecord* p = c.firstPlayer; p != nullptr; p = p->next)
+        if (p->pool == pool) walk.push_back(PlayerLine(*p));
+    }
+    const std::vector<std::string> lines = Report(c, {});
+    const auto first = lines.begin() + 6;
+    const auto results = std::find(first, lines.end(), "");
+    EXPECT_EQ(std::vector<std::string>(first, results), walk);
+  }
+}
+
 TEST_F(RoundReportTest, The65535PoolsOfTheLargestDivisionAreListedOnceEach) {
   // The pool count dialog takes 65535: the pool counter must still end.
   core::CategoryRecord& c = MakeCategory(255, 65535);
@@ -202,7 +230,7 @@ TEST_F(RoundReportTest, TheFirstFailedLineStopsTheReport) {
   }
 }
 
-TEST_F(RoundReportTest, APoolListThatCannotBeBuiltFailsTheReport) {
+TEST_F(RoundReportTest, PlayersThatCannotBeGroupedByPoolFailTheReportBeforeAnyLine) {
   core::CategoryRecord& c = MakeCategory(255, 1);
   AddPlayer(c, "DUPONT", "JEAN", 1);
   core::SetAllocationBudget(0);
@@ -213,7 +241,7 @@ TEST_F(RoundReportTest, APoolListThatCannotBeBuiltFailsTheReport) {
   });
   core::SetAllocationBudget(-1);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(lines.back(), Cp("- Poule n° 1 :"));
+  EXPECT_TRUE(lines.empty());
   EXPECT_EQ(reported(), std::vector<std::uint16_t>{core::kOutOfMemory});
 }
 
