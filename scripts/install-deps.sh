@@ -24,6 +24,9 @@ if [ $testing = 1 ]; then
   # The published pages are checked in a headless browser.
   command -v chromium >/dev/null || need+=(chromium)
   command -v python3 >/dev/null || need+=(python3)
+  # The Debian package: its dependencies computed, then checked.
+  command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
+  command -v lintian >/dev/null || need+=(lintian)
   command -v clang++ >/dev/null || optional+=(clang libclang-rt-dev)
 fi
 
