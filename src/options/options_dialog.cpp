@@ -39,6 +39,7 @@ enum Item {
   kLastPrinter = kFirstPrinter + 4,
   kFirstCode,  // 11 to 16: the six code texts
   kLastCode = kFirstCode + 5,
+  kRulesBox,
   kSaveBox,
   kOk,
   kCancel,
@@ -90,6 +91,12 @@ void SwitchScreenSaver(tui::FocusDialog& d, int item) { SwitchDelay(d, item, Sta
 void ChoosePrinter(tui::FocusDialog& d, int item) {
   State(d).working.printerType = kPrinterOrder[static_cast<std::size_t>(item - kFirstPrinter)];
   Redraw(d, kFirstPrinter, kLastCode);
+}
+
+void SwitchRules(tui::FocusDialog& d, int item) {
+  core::Rules& rules = State(d).working.rules;
+  rules = rules == core::Rules::kCurrent ? core::Rules::kClassic : core::Rules::kCurrent;
+  tui::DrawItemValue(d, item);
 }
 
 void SwitchSave(tui::FocusDialog& d, int item) {
@@ -165,6 +172,7 @@ constexpr tui::FocusItem kItems[] = {
     Code(32, 15),
     Code(29, 16),
     Code(29, 17),
+    Box(6, 18, tui::topic::kOptionRules, SwitchRules),
     Box(6, 19, tui::topic::kOptionSaveOptions, SwitchSave),
     {.kind = tui::ItemKind::kOk, .column = 23, .row = 21, .width = 12, .status = tui::kOptionsOkStatus, .label = "     OK     "},
     {.kind = tui::ItemKind::kCancel, .column = 43, .row = 21, .width = 13, .status = tui::kOptionsCancelStatus, .label = "   Annuler   "},
@@ -179,6 +187,7 @@ bool Ticked(const OptionsState& s, int item) {
     case kMouseBox: return !s.working.mouseWanted;
     case kAutosaveBox: return s.working.autosaveDelay != 0;
     case kScreenSaverBox: return s.working.screenSaverDelay != 0;
+    case kRulesBox: return s.working.rules == core::Rules::kCurrent;
     case kSaveBox: return s.working.saveOptions;
     default: return s.working.printerType == kPrinterOrder[static_cast<std::size_t>(item - kFirstPrinter)];
   }
@@ -235,6 +244,7 @@ void DrawFrame(tui::FocusDialog&) {
   WriteAt(25, 15, "Non : <");
   WriteAt(2, 16, FrameLine("     Soulignement Oui : <"));
   WriteAt(22, 17, "Non : <");
+  WriteAt(2, 18, FrameLine(" <.> Règles actuelles (sets en 11 points, matches de poule par tours)"_cp));
   WriteAt(2, 19, FrameLine(" <.> Enregistrer les options à la fin du programme"_cp));
   WriteAt(22, 21, "<     OK     >");
   WriteAt(42, 21, "<   Annuler   >");
@@ -281,6 +291,9 @@ bool Accept(tui::FocusDialog& d) {
   for (std::size_t code = 0; code < settings::kPrinterCodeCount; ++code)
     if (s.codeEdited[code]) settings::Settings.printerCodes[code] = storage::ParseCodeText(d.values[kFirstCode - 1 + code]);
   settings::Settings.saveOptions = s.working.saveOptions;
+  // Read where a result is checked, a match list made or a ranking built:
+  // what exists already stays as it is.
+  settings::Settings.rules = s.working.rules;
   d.result = 1;
   return true;
 }

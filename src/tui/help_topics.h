@@ -15,6 +15,7 @@ inline constexpr int kPrinting = 734;
 inline constexpr int kSave = 791;
 inline constexpr int kRestore = 805;
 inline constexpr int kOptions = 826;
+inline constexpr int kOptionRules = 848;
 inline constexpr int kOptionMouse = 859;
 inline constexpr int kOptionAutosave = 868;
 inline constexpr int kOptionScreenSaver = 879;

@@ -44,6 +44,7 @@ for i in 0 1 2 3 4 5; do
   type_in "${codes[$i]}" "${shown[$i]}"
   press Enter
 done
+press Tab                      # from the rules box to the last box
 press Tab                      # OK
 wait_for "Enregistrer les options et retourner au menu principal"
 keys Enter

@@ -50,7 +50,7 @@ std::string Bytes(std::initializer_list<int> codes) {
 // A cell of each item, in item order.
 constexpr int kCells[][2] = {{6, 3},  {6, 4},  {54, 4}, {6, 5},  {44, 5},  {33, 7},  {33, 8},
                              {33, 9}, {33, 10}, {33, 11}, {38, 12}, {38, 13}, {32, 14}, {32, 15},
-                             {29, 16}, {29, 17}, {6, 19}, {23, 21}, {43, 21}};
+                             {29, 16}, {29, 17}, {6, 18}, {6, 19}, {23, 21}, {43, 21}};
 
 class OptionsDialogTest : public testing::ScreenTest {
  protected:
@@ -61,7 +61,7 @@ class OptionsDialogTest : public testing::ScreenTest {
 
   // The item with the focus bar (colour scheme: 6 / 15), 0 when none.
   int Focus() {
-    for (int k = 0; k < 19; ++k)
+    for (int k = 0; k < static_cast<int>(std::size(kCells)); ++k)
       if (Attr(kCells[k][0], kCells[k][1]) == 0x6F) return k + 1;
     return 0;
   }
@@ -103,6 +103,7 @@ TEST_F(OptionsDialogTest, LooksAsDrawnWithTheDefaultsAndWithAUserDefinedPrinter)
   Settings.printerCodes = {Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}), Bytes({27, 45, 1}),
                            std::string(20, '\xC8')};  // 20 times 200: longer than the field
   Settings.saveOptions = false;
+  Settings.rules = core::Rules::kCurrent;
   testing::ExpectGolden("options_dialog_user_colour.txt", Opened());
   UseScheme(false);
   settings::ResetSettings();
@@ -117,8 +118,8 @@ TEST_F(OptionsDialogTest, TheFocusSkipsWhatIsNotInUse) {
     std::vector<int> foci;
   };
   const Case cases[] = {
-      {"defaults: no codes", [] {}, Repeat(kTab, 13), {2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 19, 1}},
-      {"defaults backwards", [] {}, Repeat(kShiftTab, 6), {19, 18, 17, 10, 9, 8}},
+      {"defaults: no codes", [] {}, Repeat(kTab, 14), {2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 19, 20, 1}},
+      {"defaults backwards", [] {}, Repeat(kShiftTab, 6), {20, 19, 18, 17, 10, 9}},
       {"both delays off",
        [] {
          Settings.autosaveDelay = 0;
@@ -126,12 +127,15 @@ TEST_F(OptionsDialogTest, TheFocusSkipsWhatIsNotInUse) {
        },
        Join({Repeat(kTab, 3), Repeat(kUp, 3)}), {2, 4, 6, 4, 2, 1}},
       {"a user-defined printer: the codes in the ring", [] { Settings.printerType = PrinterType::kUserDefined; },
-       Join({Repeat(kTab, 16), Repeat(kShiftTab, 2)}), {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 16, 15}},
+       Join({Repeat(kTab, 17), Repeat(kShiftTab, 3)}),
+       {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 17, 16, 15}},
       {"unticking the autosave takes its delay out, ticking it puts 15 back", [] {},
        {kTab, kSpace, kShiftTab, kSpace, kTab}, {2, 4, 2, 3, 4}},
       {"choosing Autre brings the codes in", [] {},
        Join({Repeat(kTab, 9), {kSpace}, {kTab}}), {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-      {"page keys and Escape", [] {}, {kPgDn, kPgUp, kEscape, kTab, kDown}, {18, 1, 19, 1, 2}},
+      {"page keys and Escape", [] {}, {kPgDn, kPgUp, kEscape, kTab, kDown}, {19, 1, 20, 1, 2}},
+      {"the rules box between the printers and the last box", [] {},
+       Join({{kPgDn}, Repeat(kUp, 3), {kDown, kSpace, kShiftTab, kSpace}}), {19, 18, 17, 10, 17, 18, 17, 18}},
       {"Ctrl-Up leaves a field with the focus in place, Enter enters it again", [] {},
        {kTab, kTab, kCtrlUp, kEnter, kDown}, {2, 3, 3, 3, 4}},
   };
@@ -155,13 +159,14 @@ TEST_F(OptionsDialogTest, OkAppliesEverySettingAndTheDelaysAtOnce) {
             Repeat(kTab, 4), {kSpace},                                           // 10: Autre
             Typed("27 15"), {kEnter}, Typed("18"), {kEnter}, Typed("27 69"), {kEnter}, Typed("27 70"), {kEnter},
             Typed("27 45 1"), {kEnter}, Typed("27 45 0"), {kEnter},
-            {kSpace}, {kEnter}}));  // 17 unticked, OK
+            {kSpace, kSpace}, {kEnter}}));  // 17 ticked, 18 unticked, OK
   EXPECT_EQ(Settings.autosaveDelay, 1);
   EXPECT_EQ(Settings.screenSaverDelay, 1);
   EXPECT_EQ(Settings.printerType, PrinterType::kUserDefined);
   EXPECT_EQ(Settings.printerCodes, (settings::PrinterCodes{Bytes({27, 15}), Bytes({18}), Bytes({27, 69}), Bytes({27, 70}),
                                                       Bytes({27, 45, 1}), Bytes({27, 45, 0})}));
   EXPECT_FALSE(Settings.saveOptions);
+  EXPECT_EQ(Settings.rules, core::Rules::kCurrent);
   EXPECT_TRUE(Settings.mouseWanted);
   // The timers run with the new delays from now on.
   EXPECT_EQ(tui::TimerState.autosaveThreshold, 1080);
@@ -202,7 +207,7 @@ TEST_F(OptionsDialogTest, AnnulerAndEscapeKeepEverySetting) {
   Script(Join({{kSpace, kSpace}, Repeat(kTab, 7), Typed("99"), {kEscape}}));
   script().Then([&] {
     shown = Text(38, 12, 6);
-    EXPECT_EQ(Focus(), 19);
+    EXPECT_EQ(Focus(), 20);
   });
   Script(std::vector{kEnter});
   OptionsDialog();
@@ -270,6 +275,23 @@ TEST_F(OptionsDialogTest, StatusLinesAndHelpTopicsFollowTheFocus) {
   const char* starts[] = {"Pressez ENTER", "Pressez ENTER", "Entrez un nombre", "Entrez un nombre",
                           "Enregistrer les options", "Retourner au menu principal"};
   for (std::size_t i = 0; i < status.size(); ++i) EXPECT_EQ(status[i].rfind(starts[i], 0), 0u) << status[i];
+}
+
+// The rules box has its own line of the manual and the boxes' status line.
+TEST_F(OptionsDialogTest, TheRulesBoxHasItsTopicAndStatusLine) {
+  HelpTopics().clear();
+  tui::SetHelpHooks([](int topic) { HelpTopics().push_back(topic); }, nullptr);
+  std::string status;
+  Script(std::vector{kPgDn, kUp, kUp, Extended(scan::kF1)});
+  script().Then([&] {
+    status = Text(0, 24, 80);
+    EXPECT_EQ(Focus(), 17);
+  });
+  Script(std::vector{kEscape, kEnter});
+  OptionsDialog();
+  tui::SetHelpHooks(nullptr, nullptr);
+  EXPECT_EQ(HelpTopics(), (std::vector<int>{848}));
+  EXPECT_EQ(status.rfind(" Pressez ENTER ou BARRE D'ESPACEMENT pour (dé)sélectionner l'option", 0), 0u) << status;
 }
 
 }  // namespace
