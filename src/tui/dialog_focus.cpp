@@ -20,8 +20,6 @@ void PaintItem(const DialogItem& item, std::uint8_t background, std::uint8_t for
   PaintAttribute(item.width);
 }
 
-void PushEnter() { PushKey(13, 28); }
-
 FocusMove FocusMoveAfterEdit(std::uint16_t exitCode) {
   switch (exitCode) {
     case exit_key::kEnter:

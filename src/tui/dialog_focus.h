@@ -1,6 +1,6 @@
 // What every dialog built around EditField shares: its items (fields and
-// buttons) as cells on the screen, the focus bar, the Enter pushed to start
-// a field's editor, and where the key that ended an edit sends the focus.
+// buttons) as cells on the screen, the focus bar, and where the key that
+// ended an edit sends the focus.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -23,10 +23,6 @@ int ItemAt(std::span<const DialogItem> items, int column, int row);
 // Paints the item's cells in the colours given (the focus bar, or the
 // plain colours to take the bar off); the text stays as written.
 void PaintItem(const DialogItem& item, std::uint8_t background, std::uint8_t foreground);
-
-// Puts an Enter key into the keyboard buffer so that the dialog's own Enter
-// handler opens the editor of the field that just received the focus.
-void PushEnter();
 
 enum class FocusMove { kNext, kPrevious, kFirst, kToOk, kToCancel, kStay };
 

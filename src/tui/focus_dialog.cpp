@@ -63,7 +63,7 @@ void Go(FocusDialog& d, Step s) { MoveFocus(d, s.item, s.enter); }
 
 void ToFirst(FocusDialog& d) {
   if (d.focus != 1) MoveFocus(d, 1);
-  else if (d.config.firstReenters && Entered(Item(d, 1))) PushEnter();
+  else if (d.config.firstReenters && Entered(Item(d, 1))) d.enterPending = true;
 }
 
 // OK from the items before it.
@@ -214,7 +214,7 @@ void MoveFocus(FocusDialog& dialog, int item, bool enter) {
   dialog.focus = item;
   PaintFocus(dialog, true);
   if (Item(dialog, item).status >= 0) ShowStatus(Item(dialog, item).status);
-  if (enter && Entered(Item(dialog, item))) PushEnter();
+  dialog.enterPending = enter && Entered(Item(dialog, item));
 }
 
 void DrawItemValue(const FocusDialog& dialog, int item) {
@@ -242,6 +242,7 @@ int RunFocusDialog(FocusDialog& dialog) {
   ModalScreen screen(dialog.config.helpTopic, dialog.config.clicks ? kPollAll : kPollAll & ~kPollClicks);
   dialog.values.resize(dialog.items.size());
   dialog.done = false;
+  dialog.enterPending = false;
   dialog.result = 0;
   dialog.focus = dialog.config.firstFocus;
   if (dialog.draw) dialog.draw(dialog);
@@ -258,6 +259,12 @@ int RunFocusDialog(FocusDialog& dialog) {
   MoveFocus(dialog, dialog.focus);
 
   while (!dialog.done) {
+    if (dialog.enterPending) {
+      // As Enter on the item would, ahead of every key waiting.
+      dialog.enterPending = false;
+      Activate(dialog, dialog.focus);
+      continue;
+    }
     const InputEvent e = screen.Wait();
     if (e.kind == InputEvent::Kind::kClick) HandleClick(dialog, e.column, e.row);
     else HandleKey(dialog, e);

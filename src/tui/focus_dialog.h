@@ -1,7 +1,7 @@
 // The one focus dialog of the program: items on the screen (text fields,
 // buttons, tick boxes, OK and cancel) with a focus bar on one of them, a
-// status line an item, the Enter pushed on reaching a field or a box so
-// that it is entered at once, the focus moved after an edit by the key that
+// status line an item, a field or a box entered at once on reaching it
+// (before any key typed ahead is read), the focus moved after an edit by the key that
 // ended it, Escape outside a field to the cancel button, and clicks on an
 // item's cells. Each dialog (a category's parameters, a player's data, the
 // pool count, the pool number, a match result, the options) is a
@@ -72,7 +72,7 @@ struct FocusDialogConfig {
   bool leftRightHomeEnd = false;  // Left, Right, Home and End move the focus too
   bool clicks = true;             // the dialog reacts to the mouse
   bool clickMovesFocusToOk = true;  // a click on OK or cancel moves the focus there first
-  bool wrapPushesEnter = true;    // from the last item round to a first field, Enter is pushed
+  bool wrapPushesEnter = true;    // from the last item round to a first field, it is entered
   // The keys that send the focus to the first item, when it is there
   // already, enter it again (a field reached without its editor opens it).
   bool firstReenters = false;
@@ -94,6 +94,11 @@ struct FocusDialog {
   // OK: true ends the dialog (with `result` set by it).
   std::function<bool(FocusDialog&)> accept;
   int focus = 1;  // 1-based
+  // The focus reached a field or a box that is to be entered at once: the
+  // dialog does so before it reads the next key. A move never pushes an
+  // Enter key, which would wait behind the keys typed ahead and let them
+  // land in the wrong item.
+  bool enterPending = false;
   bool done = false;
   int result = 0;
 };
@@ -107,8 +112,9 @@ int RunFocusDialog(FocusDialog& dialog);
 // neither empty nor begins with a blank.
 EditVerdict KeepUnlessBlank(const std::string& edited);
 
-// For the callbacks: the focus to `item` (bar, status line, and Enter
-// pushed when `enter` and the item is a field or a box); one item's value
+// For the callbacks: the focus to `item` (bar, status line, and, when
+// `enter` and the item is a field or a box, the item entered before the
+// next key is read); one item's value
 // drawn again; the item whose click area holds a cell (0: none).
 void MoveFocus(FocusDialog& dialog, int item, bool enter = true);
 void DrawItemValue(const FocusDialog& dialog, int item);

@@ -258,15 +258,6 @@ TEST_F(DialogFocusTest, BarPaintedOverTheItemOnly) {
   EXPECT_EQ(Text(24, 12, 10), "    OK    ");
 }
 
-TEST(DialogFocus, PushEnterQueuesTheEnterKey) {
-  platform::ClearKeyBuffer();
-  PushEnter();
-  KeyWord k = platform::TakeKeyWord();
-  EXPECT_EQ(k.character, 13);
-  EXPECT_EQ(k.scan, 28);
-  EXPECT_TRUE(platform::KeyBufferEmpty());
-}
-
 TEST(DialogFocus, ExitCodesMoveTheFocus) {
   struct {
     std::uint16_t code;
