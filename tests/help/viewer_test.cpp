@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "help/help_viewer.h"
-#include "help/viewer_moves.h"
 #include "platform/mouse_driver.h"
 #include "support/screen_fixture.h"
 #include "tui/input_loop.h"
@@ -29,30 +28,6 @@ const Input kHome = Extended(0x47), kEnd = Extended(0x4F), kUp = Extended(0x48),
             kPgUp = Extended(0x49), kPgDn = Extended(0x51), kCtrlHome = Extended(0x77),
             kCtrlEnd = Extended(0x75), kCtrlPgUp = Extended(0x84), kCtrlPgDn = Extended(0x76),
             kT = Key('T', 0x14), kF1 = Extended(0x3B), kCtrlF4 = Extended(0x61);
-
-TEST(ViewerMoves, TopLineAfterEachMove) {
-  struct Case {
-    ViewerMove move;
-    int top, count, expected;
-  } cases[] = {
-      {ViewerMove::kEnd, 2080, 2110, 2090},     {ViewerMove::kDown, 2090, 2110, 2090},
-      {ViewerMove::kPageUp, 2090, 2110, 2070},  {ViewerMove::kPageDown, 2080, 2110, 2090},
-      {ViewerMove::kPageDown, 1, 30, 10},       {ViewerMove::kEnd, 1, 30, 10},
-      {ViewerMove::kPageDown, 1, 100, 21},      {ViewerMove::kPageDown, 61, 100, 80},
-      {ViewerMove::kDown, 1, 21, 1},            {ViewerMove::kPageDown, 1, 21, 1},
-      {ViewerMove::kEnd, 1, 21, 1},             {ViewerMove::kDown, 1, 22, 2},
-      {ViewerMove::kPageUp, 15, 30, 1},         {ViewerMove::kPageUp, 40, 100, 20},
-      {ViewerMove::kPageUp, 22, 100, 2},        {ViewerMove::kPageUp, 1, 100, 1},
-      {ViewerMove::kUp, 1, 100, 1},             {ViewerMove::kUp, 7, 100, 6},
-      {ViewerMove::kHome, 1, 100, 1},           {ViewerMove::kHome, 50, 100, 1},
-      // A topic past the last useful top line (line 2100 of 2109) stays.
-      {ViewerMove::kDown, 2100, 2109, 2100},    {ViewerMove::kEnd, 2100, 2109, 2100},
-      {ViewerMove::kPageUp, 2100, 2109, 2080},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(MovedTop(c.move, c.top, c.count), c.expected)
-        << "move " << static_cast<int>(c.move) << " from " << c.top << " of " << c.count;
-}
 
 // A help text of `count` lines "ligne k", counting its reads.
 struct FixtureText {

@@ -1,8 +1,8 @@
-#include "help/viewer_moves.h"
+#include "tui/viewer_moves.h"
 
 #include <algorithm>
 
-namespace zav::help {
+namespace zav::tui {
 
 int MovedTop(ViewerMove move, int top, int count) {
   // The window holds 21 lines: moving down needs a 22nd line below the top.
@@ -25,4 +25,4 @@ int MovedTop(ViewerMove move, int top, int count) {
   return top;
 }
 
-}  // namespace zav::help
+}  // namespace zav::tui
