@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "import/import_command.h"
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/terminal_console.h"
@@ -33,9 +34,7 @@ int Refuse(const std::string& why) {
 int RunExport(const zav::shell::CommandLine& line) { return zav::publish::RunExport(line.exportFolder, line.watch); }
 
 int RunImport(const zav::shell::CommandLine& line) {
-  (void)line;
-  std::fputs("zav: --import n'est pas disponible dans cette version.\n", stderr);
-  return 2;
+  return zav::import::RunImport({line.importFile, line.category, line.dryRun}, stdout, stderr);
 }
 
 }  // namespace

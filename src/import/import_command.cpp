@@ -1,0 +1,117 @@
+#include "import/import_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/category_table.h"
+#include "core/records.h"
+#include "import/csv_text.h"
+#include "import/player_rows.h"
+#include "platform/cp437_utf8.h"
+#include "storage/file_slots.h"
+#include "storage/folder_lock.h"
+#include "storage/save_files.h"
+
+namespace zav::import {
+namespace {
+
+bool ReadFile(const std::string& path, std::string& bytes, int& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = errno;
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  error = in.bad() ? EIO : 0;
+  return !in.bad();
+}
+
+// The save set as a restore reads it (a save cut short finished or put
+// back first), and the whole set saved, each without a box: a failed step
+// is given up at once.
+bool ReadTournament() {
+  storage::SetSilentFailures(true);
+  const bool read = storage::RestoreFiles();
+  storage::SetSilentFailures(false);
+  return read;
+}
+
+bool SaveTournament() {
+  storage::SetSilentFailures(true);
+  const bool saved = storage::SaveFiles();
+  storage::SetSilentFailures(false);
+  return saved;
+}
+
+}  // namespace
+
+int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
+  const std::string& file = request.file;
+  if (request.category < 1 || request.category > core::kCategoryCount) {
+    std::fprintf(err, "zav: --import demande --category N, N de 1 à %d.\n", core::kCategoryCount);
+    return 1;
+  }
+
+  // The folder is this program's, or someone else's: a running ZAV would
+  // write its own save over the import.
+  const storage::FolderLock lock = storage::TakeFolderLock();
+  if (lock.inUse) {
+    std::fputs("zav: ZAV est ouvert dans ce dossier ; quittez-le avant d'importer (rien n'est écrit).\n", err);
+    return 1;
+  }
+  if (!lock.writable && !request.dryRun) {
+    std::fputs("zav: ce dossier est protégé en écriture : l'import ne peut pas y être sauvé.\n", err);
+    storage::ReleaseFolderLock();
+    return 1;
+  }
+
+  int status = 1;
+  core::ResetCategoryTable();
+  if (!ReadTournament()) {
+    std::fputs("zav: le tournoi sauvé dans ce dossier ne peut pas être lu (sauvez-le d'abord depuis ZAV) ; rien n'est écrit.\n",
+               err);
+    storage::ReleaseFolderLock();
+    return 1;
+  }
+
+  core::CategoryRecord& category = core::Category(request.category);
+  std::string bytes;
+  int error = 0;
+  if (category.situation == core::kUnused) {
+    std::fprintf(err, "zav: la catégorie %d n'existe pas dans ce tournoi ; rien n'est écrit.\n", request.category);
+  } else if (category.situation == core::kFinished) {
+    std::fprintf(err, "zav: la catégorie %d (%s) est finie ; rien n'est écrit.\n", request.category,
+                 platform::Utf8FromCp437(category.name.view()).c_str());
+  } else if (!ReadFile(file, bytes, error)) {
+    std::fprintf(err, "zav: %s : %s ; rien n'est écrit.\n", file.c_str(), std::strerror(error));
+  } else {
+    const CsvTable table = ReadCsv(DecodeText(bytes));
+    const ImportPlan plan = PlanImport(table, category);
+    for (const CsvProblem& p : plan.problems) std::fprintf(err, "%s:%d: %s\n", file.c_str(), p.line, p.message.c_str());
+    const std::string name = platform::Utf8FromCp437(category.name.view());
+    const std::string others =
+        plan.otherCategories == 0 ? "" : " (" + std::to_string(plan.otherCategories) + " lignes d'autres catégories laissées)";
+    if (!plan.problems.empty()) {
+      std::fprintf(err, "zav: %zu erreurs dans %s ; rien n'est écrit.\n", plan.problems.size(), file.c_str());
+    } else if (request.dryRun) {
+      std::fprintf(out, "%zu joueurs à ajouter à la catégorie %d (%s)%s ; essai sans rien écrire.\n",
+                   plan.players.size(), request.category, name.c_str(), others.c_str());
+      status = 0;
+    } else if (!AddPlayers(category, plan.players)) {
+      std::fputs("zav: mémoire insuffisante ; rien n'est écrit.\n", err);
+    } else if (!SaveTournament()) {
+      std::fputs("zav: la sauvegarde a échoué ; le tournoi sauvé reste celui d'avant l'import.\n", err);
+    } else {
+      std::fprintf(out, "%zu joueurs ajoutés à la catégorie %d (%s)%s.\n", plan.players.size(), request.category,
+                   name.c_str(), others.c_str());
+      status = 0;
+    }
+  }
+  core::ResetCategoryTable();
+  storage::ReleaseFolderLock();
+  return status;
+}
+
+}  // namespace zav::import
