@@ -35,7 +35,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // `count` distinct players as a French spreadsheet exports them: UTF-8
 // with a byte-order mark, semicolons, accents, quoted clubs.
 std::string PlayersFile(int count) {
-  static const char* const kLast[] = {"Lefèvre", "Müller", "Dupont", "Van den Berg", "Çelik", "Martin", "Zola", "Noël"};
+  static const char* const kLast[] = {"Lefèvre", "Müller", "Dupont", "Van Berg", "Çelik", "Martin", "Zola", "Noël"};
   static const char* const kFirst[] = {"françois", "hélène", "jean-éric", "anne-marie", "luc", "zoé", "paul", "ève"};
   std::string out = "\xEF\xBB\xBFNom;Prénom;Âge;Club;Catégorie\r\n";
   for (int i = 0; i < count; ++i)
