@@ -1,5 +1,6 @@
 #include "import/csv_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zav::import {
@@ -66,11 +67,13 @@ std::u32string DecodeText(std::string_view bytes) {
 
 CsvTable ReadCsv(std::u32string_view text) {
   CsvTable table;
-  // The separator: counted on the first line, outside quotes.
+  // The separator: counted on the header (the first line that is not
+  // blank), outside quotes.
   {
     int commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
-    for (char32_t c : text) {
+    const std::size_t header = std::min(text.find_first_not_of(U"\r\n"), text.size());
+    for (char32_t c : text.substr(header)) {
       if (c == U'"') quoted = !quoted;
       else if (!quoted && IsBreak(c)) break;
       else if (!quoted && c == U',') ++commas;

@@ -29,7 +29,7 @@ struct CsvTable {
 };
 
 // The separator is the one of comma, semicolon and tab that the header
-// line (the first one) holds most often outside quotes; a comma when it
+// line (the first that is not blank) holds most often outside quotes; a comma when it
 // holds none. A quoted field may hold the separator, doubled quotes and
 // line breaks; a quote left open or text after a closing quote is a
 // problem of the record's line.

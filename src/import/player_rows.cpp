@@ -7,6 +7,7 @@
 #include "core/player_list.h"
 #include "platform/capitals.h"
 #include "platform/cp437.h"
+#include "platform/cp437_utf8.h"
 
 namespace zav::import {
 namespace {
@@ -44,24 +45,7 @@ std::u32string_view Trimmed(std::u32string_view s) {
 // so that nothing read can drive the terminal the message goes to.
 std::string Shown(std::u32string_view s) {
   std::string out;
-  for (char32_t c : s) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U'?';
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (char32_t c : s) platform::AppendUtf8(out, c < 0x20 || (c >= 0x7F && c < 0xA0) ? U'?' : c);
   return out;
 }
 

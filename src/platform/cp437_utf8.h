@@ -8,4 +8,7 @@ namespace zav::platform {
 
 std::string Utf8FromCp437(std::string_view bytes);
 
+// One Unicode character appended as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace zav::platform

@@ -44,6 +44,7 @@ TEST(ReadCsv, TheHeaderLineChoosesTheSeparator) {
       {"commas", U"nom,prénom,club\nA,B,C;D\n", U','},
       {"tabs", U"nom\tprénom\tclub\nA\tB\tC;D,E\n", U'\t'},
       {"one column", U"nom\nA\n", U','},
+      {"blank lines before the header", U"\r\n\nnom;club\n", U';'},
       {"a quoted separator in the header does not count", U"\"nom;x\",prénom\n", U','},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadCsv(c.text).separator, c.separator) << c.name;
