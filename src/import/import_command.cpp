@@ -17,6 +17,11 @@
 namespace zav::import {
 namespace {
 
+// "1 joueur", "2 joueurs".
+std::string Count(std::size_t n, const char* noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 bool ReadFile(const std::string& path, std::string& bytes, int& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -92,19 +97,25 @@ int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
     for (const CsvProblem& p : plan.problems) std::fprintf(err, "%s:%d: %s\n", file.c_str(), p.line, p.message.c_str());
     const std::string name = platform::Utf8FromCp437(category.name.view());
     const std::string others =
-        plan.otherCategories == 0 ? "" : " (" + std::to_string(plan.otherCategories) + " lignes d'autres catégories laissées)";
+        plan.otherCategories == 0 ? ""
+        : plan.otherCategories == 1
+            ? " (1 ligne d'une autre catégorie laissée)"
+            : " (" + std::to_string(plan.otherCategories) + " lignes d'autres catégories laissées)";
+    const std::string players = Count(plan.players.size(), "joueur");
     if (!plan.problems.empty()) {
-      std::fprintf(err, "zav: %zu erreurs dans %s ; rien n'est écrit.\n", plan.problems.size(), file.c_str());
+      std::fprintf(err, "zav: %s dans %s ; rien n'est écrit.\n", Count(plan.problems.size(), "erreur").c_str(),
+                   file.c_str());
     } else if (request.dryRun) {
-      std::fprintf(out, "%zu joueurs à ajouter à la catégorie %d (%s)%s ; essai sans rien écrire.\n",
-                   plan.players.size(), request.category, name.c_str(), others.c_str());
+      std::fprintf(out, "%s à ajouter à la catégorie %d (%s)%s ; essai sans rien écrire.\n", players.c_str(),
+                   request.category, name.c_str(), others.c_str());
       status = 0;
     } else if (!AddPlayers(category, plan.players)) {
       std::fputs("zav: mémoire insuffisante ; rien n'est écrit.\n", err);
     } else if (!SaveTournament()) {
       std::fputs("zav: la sauvegarde a échoué ; le tournoi sauvé reste celui d'avant l'import.\n", err);
     } else {
-      std::fprintf(out, "%zu joueurs ajoutés à la catégorie %d (%s)%s.\n", plan.players.size(), request.category,
+      std::fprintf(out, "%s %s à la catégorie %d (%s)%s.\n", players.c_str(),
+                   plan.players.size() == 1 ? "ajouté" : "ajoutés", request.category,
                    name.c_str(), others.c_str());
       status = 0;
     }

@@ -90,12 +90,17 @@ import excel.csv --category 1 --dry-run || fail "the dry run failed: $(cat "$E2E
 grep -qF "3 joueurs à ajouter à la catégorie 1 (JUNIORS)" "$E2E_DIR/out" || fail "dry run said: $(cat "$E2E_DIR/out")"
 set_kept || fail "a dry run changed the folder"
 
+# The sample of the package: five juniors and one lady.
+import "$(cd "$(dirname "$0")/../.." && pwd)/data/joueurs.csv" --category 1 --dry-run || fail "the sample refused: $(cat "$E2E_DIR/err")"
+grep -qF "5 joueurs à ajouter à la catégorie 1 (JUNIORS) (1 ligne d'une autre catégorie laissée)" "$E2E_DIR/out" ||
+  fail "the sample said: $(cat "$E2E_DIR/out")"
+
 # The three files imported, one after the other.
 import excel.csv --category 1 || fail "excel.csv refused: $(cat "$E2E_DIR/err")"
 grep -qF "3 joueurs ajoutés à la catégorie 1 (JUNIORS)" "$E2E_DIR/out" || fail "excel.csv said: $(cat "$E2E_DIR/out")"
 cmp -s "$T/CATEGORI.ZA~" "$E2E_DIR/CATEGORI.ZAV.kept" || fail "the set before the import is not the backup set"
 import bom.csv --category 1 || fail "bom.csv refused: $(cat "$E2E_DIR/err")"
-grep -qF "(1 lignes d'autres catégories laissées)" "$E2E_DIR/out" || fail "bom.csv said: $(cat "$E2E_DIR/out")"
+grep -qF "2 joueurs ajoutés à la catégorie 1 (JUNIORS) (1 ligne d'une autre catégorie laissée)." "$E2E_DIR/out" || fail "bom.csv said: $(cat "$E2E_DIR/out")"
 import tabs.csv --category 1 || fail "tabs.csv refused: $(cat "$E2E_DIR/err")"
 
 # Restored by the program: eight players in name order, as the player
