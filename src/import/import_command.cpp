@@ -112,7 +112,12 @@ int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
     } else if (!AddPlayers(category, plan.players)) {
       std::fputs("zav: mémoire insuffisante ; rien n'est écrit.\n", err);
     } else if (!SaveTournament()) {
-      std::fputs("zav: la sauvegarde a échoué ; le tournoi sauvé reste celui d'avant l'import.\n", err);
+      // A failure before the renames leaves the set as it was; one at the
+      // folder's last sync leaves the new set whole but not known to be on
+      // the disk: say what is sure.
+      std::fputs("zav: la sauvegarde n'a pas pu être menée à son terme ; restaurez le tournoi dans ZAV pour voir ce qui "
+                 "est sauvé.\n",
+                 err);
     } else {
       std::fprintf(out, "%s %s à la catégorie %d (%s)%s.\n", players.c_str(),
                    plan.players.size() == 1 ? "ajouté" : "ajoutés", request.category,
