@@ -11,6 +11,7 @@ namespace {
 
 Printer* gInstalled = nullptr;
 std::unique_ptr<Printer> gFromEnvironment;
+std::string gJobName;
 
 // Whether an executable of that name is on PATH.
 bool OnPath(const std::string& name) {
@@ -61,6 +62,7 @@ PrinterDestination ParsePrinterDestination(const char* value) {
     if (OnPath("lp")) {
       d.kind = PrinterDestination::Kind::kCommand;
       d.argv = {"lp", "-o", "raw"};
+      d.jobNameOption = "-t";
     }
     return d;
   }
@@ -77,6 +79,9 @@ PrinterDestination ParsePrinterDestination(const char* value) {
   }
   return d;
 }
+
+void SetPrintJobName(std::string name) { gJobName = std::move(name); }
+const std::string& PrintJobName() { return gJobName; }
 
 void InstallPrinter(Printer* printer) { gInstalled = printer; }
 

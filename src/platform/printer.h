@@ -3,7 +3,9 @@
 // service did. The destination is chosen by the environment variable
 // ZAV_PRINTER: a device path, "file:PATH" (replaced at each printing) or
 // "|COMMAND ARGS" (run without a shell, reading the bytes on its standard
-// input); without it the system's default printer through "lp -o raw".
+// input); without it the system's default printer through "lp -o raw",
+// whose job is named after the printing (lp -t) so that the print queue
+// says what it holds.
 // A command is one job: if it stops reading or exits with a failure, the
 // whole printing is lost, which End reports.
 #pragma once
@@ -42,6 +44,9 @@ struct PrinterDestination {
   Kind kind = Kind::kNone;
   std::string path;               // device or file
   std::vector<std::string> argv;  // command and its arguments
+  // The option that names the job ("-t" for the default lp), followed by
+  // the job's name when one is set; empty: the command is run as given.
+  std::string jobNameOption;
 };
 
 // `value` null: the variable is not set.
@@ -63,6 +68,11 @@ void SetPrinterStallLimit(int milliseconds);
 // themselves.
 using PrinterStopCheck = bool (*)();
 void SetPrinterStopCheck(PrinterStopCheck check);
+
+// The name of the next printings' job (UTF-8), "ZAV - CAT01 JUNIORS";
+// empty for none.
+void SetPrintJobName(std::string name);
+const std::string& PrintJobName();
 
 // The printer in use: the one installed, or else the one ZAV_PRINTER
 // names, made at first use.

@@ -166,8 +166,14 @@ class PortPrinter final : public Printer {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
+    // The job's name is one word of its own: no shell ever reads it.
+    std::vector<std::string> words = d_.argv;
+    if (!d_.jobNameOption.empty() && !PrintJobName().empty()) {
+      words.push_back(d_.jobNameOption);
+      words.push_back(PrintJobName());
+    }
     std::vector<char*> argv;
-    for (std::string& word : d_.argv) argv.push_back(word.data());
+    for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
     const int err = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);

@@ -1,5 +1,7 @@
 // Printing a category's print file: every line wrapped in the printer's
 // codes, a form feed at the end.
+#include "core/category_table.h"
+#include "platform/cp437_utf8.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "print/preview.h"
@@ -49,9 +51,17 @@ bool PrintOnce(int category) {
   return PrintChar(kFormFeed) && sent;
 }
 
+// What the print queue calls the job: "ZAV - CAT01 JUNIORS".
+std::string JobName(int category) {
+  const std::string file = storage::PrintFileName(category);
+  return "ZAV - " + file.substr(0, file.find('.')) + " " +
+         platform::Utf8FromCp437(core::Category(category).name.view());
+}
+
 }  // namespace
 
 void PrintFile(int category) {
+  platform::SetPrintJobName(JobName(category));
   tui::ProgressBox box(kPrintingLine, " Impression "_cp, 34, tui::kPrintingStatus);
   const StopOnEscape stopOnEscape;
   for (;;) {

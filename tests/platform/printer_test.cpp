@@ -82,6 +82,32 @@ TEST(PrinterDestinationTest, WithoutTheVariableTheDefaultPrinterIsUsedWhenLpExis
   rmdir(dir.c_str());
   EXPECT_EQ(d.kind, Kind::kCommand);
   EXPECT_EQ(d.argv, (std::vector<std::string>{"lp", "-o", "raw"}));
+  EXPECT_EQ(d.jobNameOption, "-t");
+}
+
+// The default lp names the job after the printing, as one word of its
+// own; a command given in the variable is run as it was given.
+TEST(PortPrinterTest, TheDefaultLpNamesItsJob) {
+  const std::string saved = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  const std::string dir = Scratch("lpbin"), args = Scratch("lpargs");
+  mkdir(dir.c_str(), 0755);
+  const std::string lp = dir + "/lp";
+  std::ofstream(lp) << "#!/bin/sh\nfor a; do printf '<%s>' \"$a\"; done > " << args << "\ncat > /dev/null\n";
+  chmod(lp.c_str(), 0755);
+  setenv("PATH", (dir + ":" + saved).c_str(), 1);
+  SetPrintJobName("ZAV - CAT01 JUNIORS ÉLITE; $(x)");
+  for (const char* value : {static_cast<const char*>(nullptr), "|lp -o raw"}) {
+    auto p = MakePortPrinter(ParsePrinterDestination(value));
+    p->Begin();
+    EXPECT_EQ(SendAll(*p, "x\f"), 0);
+    EXPECT_EQ(p->End(), 0);
+    EXPECT_EQ(ReadAll(args), value == nullptr ? "<-o><raw><-t><ZAV - CAT01 JUNIORS ÉLITE; $(x)>" : "<-o><raw>");
+  }
+  SetPrintJobName("");
+  setenv("PATH", saved.c_str(), 1);
+  unlink(lp.c_str());
+  unlink(args.c_str());
+  rmdir(dir.c_str());
 }
 
 TEST(PortPrinterTest, AFileIsReplacedAtEachPrinting) {
