@@ -6,15 +6,16 @@
 #include "core/records.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/detection.h"
 #include "tui/drawing.h"
 #include "tui/error_box.h"
 #include "tui/help_topics.h"
 #include "tui/modal_screen.h"
 #include "tui/mouse.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
+#include "tui/status_numbers.h"
 
 namespace zav::help {
 
@@ -23,7 +24,6 @@ using namespace platform::literals;
 namespace {
 
 constexpr int kColumn = 6;
-constexpr int kStatus = 1301;
 constexpr std::uint8_t kAltO = 0x18;
 
 // Rows 1 to 20 of the box; row 21 is an empty side line, 22 the button's,
@@ -112,18 +112,18 @@ DebugFigures ReadDebugFigures() { return gSource(); }
 void SetDebugFiguresSource(DebugFigures (*source)()) { gSource = source != nullptr ? source : ReadSystemFigures; }
 
 void ShowDebugBox() {
-  const std::uint8_t box = tui::Pick(0, 14);
+  const std::uint8_t box = tui::Pick(tui::kBoxForeground);
   // Ctrl-F4 does nothing here: the box does not open over itself.
   tui::ModalScreen screen(tui::topic::kDebugBox);
   screen.SetCtrlF4Topic(tui::kNoHelpTopic);
-  tui::SetColours({7, box});
+  tui::SetColours({tui::kDebugBoxBackground, box});
   for (int i = 0; i < static_cast<int>(std::size(kLines)); ++i) tui::WriteAt(kColumn, 1 + i, kLines[i]);
   tui::PaintShadow(74, 2, 23, 0, 0);
-  tui::SetColours({7, 15});
+  tui::SetColours({tui::kDebugBoxBackground, tui::kBoxTitle});
   tui::WriteAt(35, 1, " Débogage "_cp);
-  tui::ShowStatus(kStatus);
+  tui::ShowStatus(tui::kDebugBoxStatus);
   DrawValues(ReadDebugFigures());
-  tui::SetColours({0, 15});
+  tui::SetColours({tui::kDebugBoxButton, tui::kFocusForeground});
   tui::WriteAt(34, 22, "    (O)k    ");
   for (;;) {
     const tui::InputEvent ev = screen.Wait();

@@ -4,10 +4,11 @@
 
 #include "help/help_contents.h"
 #include "help/help_viewer.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
+#include "tui/palette.h"
 #include "tui/pick_list.h"
 #include "tui/screen_layer.h"
+#include "tui/status_numbers.h"
 
 namespace zav::help {
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kBoxColumn = 19, kTopRow = 2, kBottomRow = 22;
 constexpr int kHeadingColumn = 23;
-constexpr int kStatus = 802;
 
 using ContentsList = tui::PickList<const ContentsEntry>;
 
@@ -31,7 +31,7 @@ void DrawFrame(ContentsList& list) {
   const std::string side = tui::BoxLine("║"_cp, " ", 38, "▒"_cp);
   for (int row = kTopRow + 1; row < kBottomRow; ++row) tui::WriteAt(kBoxColumn, row, side);
   tui::WriteAt(kBoxColumn, kBottomRow, tui::BoxLine("╚"_cp, "═"_cp, 38, "╝"_cp));
-  tui::SetColours({c.line.background, 15});
+  tui::SetColours({c.line.background, tui::kBoxTitle});
   tui::WriteAt(30, kTopRow, " Table des matières "_cp);
   tui::DrawScrollMarks(list.config.scrollBarColumn, kTopRow + 1, kBottomRow - 1);
   tui::PaintShadow(61, kTopRow + 1, kBottomRow, 21, 42);
@@ -53,9 +53,9 @@ int HelpContents() {
                  .tabMoves = true,
                  .helpKeys = false,
                  .helpTopic = 0,
-                 .statusLine = kStatus,
-                 .title = -1,
-                 .colours = {tui::Pick(7, 5), tui::Pick(0, 14), tui::Pick(0, 2), 15}};
+                 .statusLine = tui::kHelpContentsStatus,
+                 .colours = {tui::Pick(tui::kMessageBackground), tui::Pick(tui::kBoxForeground),
+                             tui::Pick(tui::kMessageFocus), tui::kFocusForeground}};
   list.on.first = []() -> const ContentsEntry* { return &kContents.front(); };
   list.on.last = []() -> const ContentsEntry* { return &kContents.back(); };
   list.on.next = [](const ContentsEntry* item) -> const ContentsEntry* {

@@ -68,6 +68,9 @@ inline constexpr std::uint8_t kPickerBackground = kLightGrey, kPickerBar = kBlac
 // title in white.
 inline constexpr std::uint8_t kViewerBackground = kLightGrey, kViewerText = kBlack, kViewerTitle = kWhite;
 
+// The debug box: on light grey in both schemes, its OK button on black.
+inline constexpr std::uint8_t kDebugBoxBackground = kLightGrey, kDebugBoxButton = kBlack;
+
 // The splash screen and the options dialog's wait box drawn like it.
 inline constexpr SchemeColour kSplashBackground{kBlack, kCyan};
 inline constexpr SchemeColour kSplashLogo{kWhite, kYellow};
