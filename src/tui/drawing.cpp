@@ -1,5 +1,6 @@
 #include "tui/drawing.h"
 
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 
 namespace zav::tui {
@@ -24,7 +25,7 @@ std::string BoxLine(std::string_view left, std::string_view fill, int count, std
 }
 
 void PaintShadow(int rightColumn, int firstRow, int lastRow, int bottomColumn, int bottomWidth) {
-  SetColours({0, 7});
+  SetColours({kShadowBackground, kShadowForeground});
   for (int row = firstRow; row <= lastRow; ++row) {
     GoTo(rightColumn, row);
     PaintAttribute(2);

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/error_texts.h"
 #include "tui/modal_box.h"
+#include "tui/palette.h"
+#include "tui/status_numbers.h"
 
 namespace zav::tui {
 
@@ -40,11 +41,11 @@ bool OffersRetry(std::uint16_t code) {
 bool ErrorBox(std::uint16_t code) {
   std::string title;
   int titleColumn = 0;
-  if (code <= 999) {
+  if (code < kFirstProgramError) {
     const std::string name = CurrentFileName.substr(0, kMaxShownName);
     title = std::string(kFileTitleStart) + name + std::string(kFileTitleEnd);
     titleColumn = (61 - static_cast<int>(name.size())) / 2;
-  } else if (code <= 1999) {
+  } else if (code < kFirstPrinterError) {
     title = " Erreur "_cp;
     titleColumn = 36;
   } else {
@@ -55,14 +56,18 @@ bool ErrorBox(std::uint16_t code) {
   const bool retry = OffersRetry(code);
 
   BoxContent box{};
-  box.colours = {.frame = {Pick(7, 4), Pick(0, 14)}, .title = {Pick(7, 4), 15}, .button = {Pick(7, 4), 15}, .selected = {Pick(0, 3), 15}};
+  const std::uint8_t background = Pick(kErrorBackground);
+  box.colours = {.frame = {background, Pick(kBoxForeground)},
+                 .title = {background, kBoxTitle},
+                 .button = {background, kBoxValue},
+                 .selected = {Pick(kErrorFocus), kFocusForeground}};
   box.title = title;
   box.titleColumn = titleColumn;
   box.line1 = lines.line1;
   box.line2 = lines.line2;
   box.buttons = retry ? kRetryButtons : kOkButton;
   box.buttonCount = retry ? 2 : 1;
-  box.statusNumber = retry ? 1101 : 1102;
+  box.statusNumber = retry ? kErrorRetryStatus : kErrorOkStatus;
   return RunModalBox(box);
 }
 

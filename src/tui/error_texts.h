@@ -7,6 +7,10 @@
 
 namespace zav::tui {
 
+// Codes below 1000 are a file's (the box names the file), from 1000 the
+// program's, from 2000 the printer's.
+inline constexpr std::uint16_t kFirstProgramError = 1000, kFirstPrinterError = 2000;
+
 struct ErrorLines {
   std::string line1;
   std::string_view line2;

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/message_texts.h"
 #include "tui/modal_box.h"
+#include "tui/palette.h"
+#include "tui/status_numbers.h"
 
 namespace zav::tui {
 namespace {
@@ -34,14 +35,18 @@ bool MessageBox(int number, const std::optional<MessageMoment>& moment) {
                                           : std::string(entry.line2);
   const bool yesNo = entry.buttons == MessageButtons::kYesNo;
   BoxContent box{};
-  box.colours = {.frame = {Pick(7, 5), Pick(0, 14)}, .title = {Pick(7, 5), 15}, .button = {Pick(7, 5), 15}, .selected = {Pick(0, 2), 15}};
+  const std::uint8_t background = Pick(kMessageBackground);
+  box.colours = {.frame = {background, Pick(kBoxForeground)},
+                 .title = {background, kBoxTitle},
+                 .button = {background, kBoxValue},
+                 .selected = {Pick(kMessageFocus), kFocusForeground}};
   box.title = entry.title;
   box.titleColumn = entry.titleColumn;
   box.line1 = line1;
   box.line2 = line2;
   box.buttons = yesNo ? kYesNoButtons : kOkButton;
   box.buttonCount = yesNo ? 2 : 1;
-  box.statusNumber = yesNo ? 901 : 902;
+  box.statusNumber = yesNo ? kMessageYesNoStatus : kMessageOkStatus;
   return RunModalBox(box);
 }
 

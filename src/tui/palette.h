@@ -19,6 +19,12 @@ inline constexpr std::uint8_t kBlink = 128;
 // The screen under the boxes and menus: light grey on black.
 inline constexpr std::uint8_t kScreenBackground = kBlack, kScreenForeground = kLightGrey;
 
+// A box's shadow: light grey on black over what it covers.
+inline constexpr std::uint8_t kShadowBackground = kBlack, kShadowForeground = kLightGrey;
+
+// The screen saver: black on black.
+inline constexpr std::uint8_t kScreenSaverColour = kBlack;
+
 struct SchemeColour {
   std::uint8_t mono, colour;
 };

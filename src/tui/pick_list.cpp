@@ -1,13 +1,13 @@
 #include "tui/pick_list.h"
 
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
+#include "tui/palette.h"
 #include "tui/status_line.h"
 
 namespace zav::tui {
 
 PickColours StandardPickColours() {
-  return {Pick(7, 1), Pick(0, 14), Pick(0, 6), 15};
+  return {Pick(kDialogBackground), Pick(kBoxForeground), Pick(kDialogFocus), kFocusForeground};
 }
 
 int BottomRow(const PickListFrame& list) { return list.config.topRow + list.config.visibleLines - 1; }

@@ -2,8 +2,8 @@
 
 #include "platform/input.h"
 #include "platform/text.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
+#include "tui/palette.h"
 #include "tui/status_line.h"
 
 namespace zav::tui {
@@ -11,11 +11,11 @@ namespace zav::tui {
 using namespace zav::platform::literals;
 
 ProgressBox::ProgressBox(std::string_view line, std::string_view title, int titleColumn, int statusNumber) {
-  SetColours({Pick(7, 2), Pick(0, 14)});
+  SetColours({Pick(kProgressBackground), Pick(kBoxForeground)});
   WriteAt(12, 11, BoxLine("╔"_cp, "═"_cp, 52, "╗"_cp));
   WriteAt(12, 12, line);
   WriteAt(12, 13, BoxLine("╚"_cp, "═"_cp, 52, "╝"_cp));
-  SetForeground(15);
+  SetForeground(kBoxTitle);
   WriteAt(titleColumn, 11, title);
   PaintShadow(68, 12, 13, 14, 56);
   if (statusNumber != 0) ShowStatus(statusNumber);

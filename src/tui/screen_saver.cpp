@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "tui/mouse.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 #include "tui/timers.h"
 
@@ -13,8 +14,8 @@ void RunScreenSaver() {
   static ScreenSnapshot saved;  // one saver at a time; keeps 4000 bytes off the stack
   TakeSnapshot(saved);
   HideMouse();
-  SetBackground(0);
-  SetForeground(0);
+  SetBackground(kScreenSaverColour);
+  SetForeground(kScreenSaverColour);
   ClearWindow();
 
   // Sleeps until a key stroke or mouse event has zeroed the idle counter.

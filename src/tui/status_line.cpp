@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tui/colour_scheme.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 #include "tui/status_texts.h"
 
@@ -27,8 +27,8 @@ void WriteFramed(int column, int row, std::uint8_t foreground, std::uint8_t back
 
 }  // namespace
 
-void ShowStatus(int number) { WriteFramed(0, 24, Pick(0, 14), Pick(7, 3), StatusText(number)); }
+void ShowStatus(int number) { WriteFramed(0, 24, Pick(kStatusForeground), Pick(kStatusBackground), StatusText(number)); }
 
-void ShowTitle(int number) { WriteFramed(26, 0, 15, Pick(7, 3), TitleText(number)); }
+void ShowTitle(int number) { WriteFramed(26, 0, kTitleForeground, Pick(kStatusBackground), TitleText(number)); }
 
 }  // namespace zav::tui
