@@ -26,7 +26,10 @@ DOSSIER, ou le dossier courant.
   --watch               avec --export : exporte de nouveau à chaque
                         sauvegarde du programme, jusqu'à Ctrl-C
   --import FICHIER      ajoute les joueurs du fichier CSV FICHIER à la
-                        catégorie N, sans terminal
+                        catégorie N, sans terminal et ZAV fermé ; sa première
+                        ligne nomme les colonnes nom, prénom, âge, club et
+                        catégorie (séparateur ; , ou tabulation, UTF-8 ou
+                        Windows-1252) ; une ligne fautive : rien n'est écrit
   --category N          la catégorie de l'import (1 à 20)
   --dry-run             avec --import : vérifie le fichier sans rien écrire
   --help                affiche cette aide
@@ -55,7 +58,11 @@ or the current folder.
   --watch               with --export: exports again at every save of the
                         running program, until Ctrl-C
   --import FILE         adds the players of the CSV file FILE to category
-                        N, without a terminal
+                        N, without a terminal and with ZAV closed; its first
+                        line names the columns nom (last name), prénom
+                        (first name), âge, club and catégorie (separated by
+                        ; , or tabs, UTF-8 or Windows-1252); a faulty line:
+                        nothing is written
   --category N          the category of the import (1 to 20)
   --dry-run             with --import: checks the file and writes nothing
   --help                shows this help
