@@ -59,6 +59,29 @@ ScriptConsole& ScriptConsole::Text(std::string_view utf8) {
   return *this;
 }
 
+ScriptConsole& ScriptConsole::Burst(std::vector<KeyWord> keys) {
+  Event e;
+  e.kind = Kind::kBurst;
+  e.burst.assign(keys.begin(), keys.end());
+  events_.push_back(std::move(e));
+  return *this;
+}
+
+bool ScriptConsole::FeedBurst() {
+  events_.front().started = true;
+  std::deque<KeyWord>& keys = events_.front().burst;
+  while (!keys.empty() && !KeyBufferFull()) {
+    KeyStroke(keys.front());
+    keys.pop_front();
+  }
+  return keys.empty();
+}
+
+void ScriptConsole::Poll() {
+  if (!events_.empty() && events_.front().kind == Kind::kBurst && events_.front().started && FeedBurst())
+    events_.pop_front();
+}
+
 ScriptConsole& ScriptConsole::Click(int column, int row) {
   Event e;
   e.kind = Kind::kClick;
@@ -100,6 +123,9 @@ void ScriptConsole::Wait(std::int64_t timeoutTicks) {
   switch (e.kind) {
     case Kind::kKey:
       KeyStroke(e.key);
+      break;
+    case Kind::kBurst:
+      if (!FeedBurst()) return;
       break;
     case Kind::kClick:
       MouseDriverEvent(kMouseLeftPressed, 1, e.column, e.row);

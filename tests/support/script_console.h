@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -27,6 +28,10 @@ class ScriptConsole : public Console {
   ScriptConsole& Key(std::uint8_t character, std::uint8_t scan);
   ScriptConsole& Key(KeyWord key) { return Key(key.character, key.scan); }
   ScriptConsole& Text(std::string_view utf8);  // typed text, one key a character
+  // Keys arriving in one write, as from a fast typist, a scanner or a
+  // paste: all go into the keyboard buffer at once, as many as it holds,
+  // the rest as it drains (the terminal's decoder feeds them so).
+  ScriptConsole& Burst(std::vector<KeyWord> keys);
   ScriptConsole& Click(int column, int row);   // left-button press
   ScriptConsole& Move(int column, int row);
   ScriptConsole& Pass(std::int64_t ticks);     // let ticks go by
@@ -42,7 +47,7 @@ class ScriptConsole : public Console {
   std::string AttrDump() const;  // the attributes in hex, one line a row
 
   void Present() override { ++presents_; }
-  void Poll() override {}
+  void Poll() override;
   void Wait(std::int64_t timeoutTicks) override;
   std::uint64_t Ticks() override { return now_; }
   DisplayInfo Info() override { return info_; }
@@ -50,14 +55,19 @@ class ScriptConsole : public Console {
   bool MouseReported() const { return mouseReported_; }
 
  private:
-  enum class Kind { kKey, kClick, kMove, kPass, kThen };
+  enum class Kind { kKey, kBurst, kClick, kMove, kPass, kThen };
   struct Event {
     Kind kind = Kind::kKey;
     KeyWord key{};
     int column = 0, row = 0;
     std::int64_t ticks = 0;
     std::function<void()> check;
+    std::deque<KeyWord> burst;
+    bool started = false;  // a burst arrives at a wait, never before
   };
+  // Feeds the burst at the front into the keyboard buffer as far as it has
+  // room; true once all of it is in.
+  bool FeedBurst();
   DisplayInfo info_;
   std::deque<Event> events_;
   std::uint64_t now_ = 0;
