@@ -171,7 +171,7 @@ void KeyDecoder::Feed(std::string_view bytes) {
 
 void KeyDecoder::Expire() { Run(true); }
 
-bool KeyDecoder::Take(InputEvent& event) {
+bool KeyDecoder::Take(DecodedEvent& event) {
   if (events_.empty()) return false;
   event = events_.front();
   events_.pop_front();
@@ -196,7 +196,7 @@ void KeyDecoder::Run(bool expired) {
 }
 
 void KeyDecoder::EmitKey(KeyWord key) {
-  InputEvent e;
+  DecodedEvent e;
   e.key = key;
   events_.push_back(e);
 }
@@ -207,8 +207,8 @@ void KeyDecoder::EmitMouse(int button, int column, int row, bool release) {
   bool motion = (button & 32) != 0;
   int which = button & 3;
   if (!motion && which != 0) return;
-  InputEvent e;
-  e.kind = InputEvent::Kind::kMouse;
+  DecodedEvent e;
+  e.kind = DecodedEvent::Kind::kMouse;
   e.mask = motion ? 1 : 2;
   static constexpr std::uint16_t kHeld[] = {1, 4, 2, 0};
   e.buttons = kHeld[which];

@@ -13,7 +13,8 @@
 
 namespace zav::platform {
 
-struct InputEvent {
+// A key or a mouse report as the decoder read it from the terminal's bytes.
+struct DecodedEvent {
   enum class Kind : std::uint8_t { kKey, kMouse };
   Kind kind = Kind::kKey;
   KeyWord key;                 // kKey
@@ -40,9 +41,9 @@ class KeyDecoder {
   // Bytes are held waiting for more (the owner then waits the ESC delay).
   bool Pending() const { return !held_.empty(); }
 
-  bool Take(InputEvent& event);
+  bool Take(DecodedEvent& event);
   // The event Take would give next, or null; and how many are decoded.
-  const InputEvent* Next() const { return events_.empty() ? nullptr : &events_.front(); }
+  const DecodedEvent* Next() const { return events_.empty() ? nullptr : &events_.front(); }
   std::size_t Queued() const { return events_.size(); }
 
  private:
@@ -59,7 +60,7 @@ class KeyDecoder {
 
   std::unordered_map<std::string, KeyWord> added_;  // consulted before the built-in table
   std::string held_;
-  std::deque<InputEvent> events_;
+  std::deque<DecodedEvent> events_;
   bool latin1_ = false;
   // The rest of a sequence too long to be one is dropped as it comes.
   bool discarding_ = false;

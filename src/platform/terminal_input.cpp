@@ -18,12 +18,12 @@
 namespace zav::platform {
 
 void DeliverDecodedInput(KeyDecoder& decoder, bool hidden, int lastColumn, int lastRow) {
-  InputEvent e;
-  while (const InputEvent* next = decoder.Next()) {
-    if (!hidden && next->kind == InputEvent::Kind::kKey && KeyBufferFull()) return;
+  DecodedEvent e;
+  while (const DecodedEvent* next = decoder.Next()) {
+    if (!hidden && next->kind == DecodedEvent::Kind::kKey && KeyBufferFull()) return;
     decoder.Take(e);
     if (hidden) continue;
-    if (e.kind == InputEvent::Kind::kKey)
+    if (e.kind == DecodedEvent::Kind::kKey)
       KeyStroke(e.key);
     else
       MouseDriverEvent(e.mask, e.buttons, e.column > lastColumn ? lastColumn : e.column,

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.Feed(std::string_view(reinterpret_cast<const char*>(data) + half, size - half));
   decoder.Expire();
   if (decoder.Pending()) std::abort();
-  zav::platform::InputEvent e;
+  zav::platform::DecodedEvent e;
   while (decoder.Take(e))
-    if (e.kind == zav::platform::InputEvent::Kind::kMouse && (e.column < 0 || e.row < 0)) std::abort();
+    if (e.kind == zav::platform::DecodedEvent::Kind::kMouse && (e.column < 0 || e.row < 0)) std::abort();
   return 0;
 }

@@ -69,7 +69,7 @@ TEST_F(DebugBoxTest, Layout) {
     script().Then([colours] {
       testing::ExpectGolden(colours ? "debug_box_colour.txt" : "debug_box_mono.txt", testing::FullDump());
     });
-    script().Key(13, 0x1C);
+    script().Key(zav::testing::kEnter);
     ShowDebugBox();
   }
 }
@@ -114,7 +114,7 @@ TEST_F(DebugBoxTest, WithoutMouseOrDiskFigure) {
     EXPECT_EQ(Text(35, 10, 2), "? ");
     EXPECT_EQ(Text(47, 19, 9), "(Erreur) ");
   });
-  script().Key(13, 0x1C);
+  script().Key(zav::testing::kEnter);
   ShowDebugBox();
 }
 

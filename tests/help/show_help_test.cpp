@@ -66,7 +66,7 @@ class ShowHelpTest : public storage::testing::StorageTest {
   void F1(int topic, const std::function<void()>& check, const std::vector<Input>& before = {}) {
     Script(before);
     script().Then(check);
-    script().Key(27, 0x01);
+    script().Key(zav::testing::kEscape);
     RunHelp(topic);
     EXPECT_TRUE(script().ScriptEmpty());
   }
@@ -130,7 +130,7 @@ TEST_F(ShowHelpTest, AHelpFileCutUnderTheViewerIsReadErrorHundredAndTheViewerClo
   WriteBytes("ZAV.HLP", Lines(100));
   const std::string before = testing::FullDump();
   script().Then([] { std::filesystem::resize_file("ZAV.HLP", 50); });
-  script().Key(0, 0x51);  // PgDn: lines 21 to 41 now lie past the end
+  script().Key(zav::testing::kPgDn);  // PgDn: lines 21 to 41 now lie past the end
   script().Then([this] { EXPECT_NE(Text(0, 10, 80).find("100 : Erreur de lecture du disque."), std::string::npos); });
   Script(std::vector<Input>{kGiveUp});
   RunHelp(1);

@@ -128,7 +128,7 @@ TEST_F(ViewerTest, EachKeyAndScrollBarClickMovesTheTopLine) {
       ExpectPage(c.top, c.count);
       EXPECT_EQ(text_.reads, c.reads);
     });
-    script().Key(27, 0x01);
+    script().Key(zav::testing::kEscape);
     RunViewer(c.topic, text_.Text());
     ExpectRestored();
     EXPECT_EQ(text_.opens, 1);
@@ -150,7 +150,7 @@ TEST_F(ViewerTest, ContentsJumpToTheChosenSection) {
     ExpectPage(2100, 2110);
     EXPECT_EQ(text_.reads, 0);
   });
-  script().Key(27, 0x01);
+  script().Key(zav::testing::kEscape);
   RunViewer(503, text_.Text());
   ExpectRestored();
 }
@@ -162,7 +162,7 @@ TEST_F(ViewerTest, ALongLineStopsAtTheFrame) {
     EXPECT_EQ(Text(76, 9, 2), " ▒");
     EXPECT_EQ(Row(10), "court");
   });
-  script().Key(27, 0x01);
+  script().Key(zav::testing::kEscape);
   RunViewer(1, text_.Text());
   ExpectRestored();
 }
@@ -234,7 +234,7 @@ TEST_F(ContentsTest, Layout) {
   for (bool colours : {true, false}) {
     UseScheme(colours);
     script().Then([colours] { testing::ExpectGolden(colours ? "help_contents_colour.txt" : "help_contents_mono.txt", testing::FullDump()); });
-    script().Key(27, 0x01);
+    script().Key(zav::testing::kEscape);
     EXPECT_EQ(HelpContents(), 0);
   }
 }
@@ -251,7 +251,7 @@ TEST_F(ViewerTest, MainMenuTopicLayout) {
     text_.custom.push_back(bytes.substr(start, end - start));
   }
   script().Then([] { testing::ExpectGolden("help_viewer_503.txt", testing::FullDump()); });
-  script().Key(27, 0x01);
+  script().Key(zav::testing::kEscape);
   RunViewer(503, text_.Text());
   ExpectRestored();
 }

@@ -172,7 +172,7 @@ TEST_F(RankingScreenTest, SelectionOfAFixedNumber) {
   Esc();                    // 7 of 8: box 480
   script().Key('n', 0x31);  // no: the list stays, marks kept
   script().Then([&] { EXPECT_TRUE(Marked(3) && !Marked(4)); });
-  script().Key(32, 0x39);
+  script().Key(zav::testing::kSpace);
   Esc();  // complete: leaves at once
   EXPECT_TRUE(RankingScreen(9, count, 8, list));
   int marked = 0;
@@ -203,7 +203,7 @@ TEST_F(RankingScreenTest, SelectionAbandonedOrOfAnyNumber) {
 
   // Without selection Enter, Space and clicks mark nobody.
   Enter();
-  script().Key(32, 0x39);
+  script().Key(zav::testing::kSpace);
   script().Click(10, 4);
   script().Then([&] {
     EXPECT_EQ(Text(21, 23, 10), "══════════");

@@ -133,7 +133,7 @@ TEST_F(ResultDialogTest, TheKeysToSetOneOpenItsEditorWhenTheFocusIsAlreadyThere)
     core::ClearCategory(core::Category(3));
     core::MatchRecord& m = PoolMatch({21, 5, 21, 5});
     Esc();                  // from the editor of set 1 to Annuler
-    script().Key(9, 0x0F);  // Tab: round to set 1, its editor closed
+    script().Key(zav::testing::kTab);  // Tab: round to set 1, its editor closed
     Ext(scan);              // opens it
     Type("11");
     Enter();
@@ -198,7 +198,7 @@ TEST_F(ResultDialogTest, FocusMovesAndClicks) {
   });
   Type("3");
   Esc();                   // to Annuler
-  script().Key(9, 0x0F);   // Tab from Annuler: set 1 without its editor
+  script().Key(zav::testing::kTab);   // Tab from Annuler: set 1 without its editor
   script().Then([&] {
     EXPECT_EQ(StatusLine(), StatusOf(471));
     EXPECT_TRUE(Focused(39, 12));

@@ -43,7 +43,7 @@ TEST(Cp437, FrenchLettersAreTypedAndShown) {
     EXPECT_EQ(kCp437ToUnicode[l.byte], c) << l.utf8;
     KeyDecoder d;
     d.Feed(s);
-    InputEvent e;
+    DecodedEvent e;
     ASSERT_TRUE(d.Take(e)) << l.utf8;
     EXPECT_EQ(e.key.character, l.byte) << l.utf8;
     EXPECT_EQ(e.key.scan, 0) << l.utf8;
@@ -56,7 +56,7 @@ TEST(Cp437, CapitalsWithoutAByteAreNotTyped) {
     KeyDecoder d;
     d.Feed(s);
     d.Expire();
-    InputEvent e;
+    DecodedEvent e;
     EXPECT_FALSE(d.Take(e)) << s;
   }
 }

@@ -9,8 +9,8 @@ namespace zav::platform {
 namespace {
 
 // Events as short strings, so a failure shows what came out.
-std::string Describe(const InputEvent& e) {
-  if (e.kind == InputEvent::Kind::kKey)
+std::string Describe(const DecodedEvent& e) {
+  if (e.kind == DecodedEvent::Kind::kKey)
     return "key " + std::to_string(e.key.character) + "," + std::to_string(e.key.scan);
   return "mouse " + std::to_string(e.mask) + "/" + std::to_string(e.buttons) + " at " + std::to_string(e.column) +
          "," + std::to_string(e.row);
@@ -18,7 +18,7 @@ std::string Describe(const InputEvent& e) {
 
 std::vector<std::string> Drain(KeyDecoder& d) {
   std::vector<std::string> out;
-  InputEvent e;
+  DecodedEvent e;
   while (d.Take(e)) out.push_back(Describe(e));
   return out;
 }

@@ -103,8 +103,8 @@ class PlayerScreenTest : public zav::testing::ScreenTest {
   }
 
   platform::ScriptConsole& Ext(std::uint8_t scan) { return script().Key(0, scan); }
-  platform::ScriptConsole& Enter() { return script().Key(13, 0x1C); }
-  platform::ScriptConsole& Esc() { return script().Key(27, 0x01); }
+  platform::ScriptConsole& Enter() { return script().Key(zav::testing::kEnter); }
+  platform::ScriptConsole& Esc() { return script().Key(zav::testing::kEscape); }
   platform::ScriptConsole& Type(std::string_view utf8) { return script().Text(utf8); }
 
   // The bytes of a screen row.

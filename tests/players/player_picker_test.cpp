@@ -80,7 +80,7 @@ TEST_F(PlayerPickerTest, OpensWithItsStatusLineAndTitleAndOnlyTheBar) {
     EXPECT_EQ(now.substr(81, 23 * 81), panel.substr(81, 23 * 81));
     EXPECT_TRUE(platform::MouseDriverShowing());
   });
-  script().Key(27, 1);
+  script().Key(zav::testing::kEscape);
   EXPECT_EQ(PickPlayer(category_), nullptr);
 }
 
@@ -97,7 +97,7 @@ TEST_F(PlayerPickerTest, MonochromeBarIsWhiteOnBlack) {
     EXPECT_EQ(Attr(43, 2), 0x70);
     EXPECT_EQ(Attr(75, 3), 0x0F);
   });
-  script().Key(13, 28);
+  script().Key(zav::testing::kEnter);
   EXPECT_EQ(PickPlayer(category_), Player(2));
 }
 
@@ -145,7 +145,7 @@ TEST_F(PlayerPickerTest, ReturnsThePlayerChosenByKeysAndClicks) {
 TEST_F(PlayerPickerTest, ACategoryWithoutPlayersGivesNobodyWithoutOpening) {
   Players(0);
   const std::string before = testing::FullDump();
-  script().Key(13, 28);
+  script().Key(zav::testing::kEnter);
   EXPECT_EQ(PickPlayer(category_), nullptr);
   EXPECT_FALSE(script().ScriptEmpty());
   EXPECT_EQ(testing::FullDump(), before);

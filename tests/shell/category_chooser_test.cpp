@@ -149,7 +149,7 @@ TEST_F(ChooserTest, BarStatusAndTitleInBothSchemes) {
     });
     script().Key(0, scan::kDown).Then([&] { ExpectBarOn(2); });
     script().Click(60, 12).Then([&] { ExpectBarOn(10); });
-    script().Key(27, 1);
+    script().Key(zav::testing::kEscape);
     EXPECT_EQ(ChooseCategory(kChooseInUse), 0) << colours;
   }
 }

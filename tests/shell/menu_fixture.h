@@ -4,10 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "core/category_table.h"
@@ -31,21 +28,12 @@ using zav::testing::kYes;
 
 class MenuTest : public testing::ScreenTest {
  protected:
-  // In a scratch directory: the save and restore commands use the current one.
+  // The screen test's own scratch directory is the current one: the save
+  // and restore commands use it.
   void SetUp() override {
+    ScreenTest::SetUp();
     UseScheme(true);
-    char pattern[] = "/tmp/zav-menu-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(scratch_);
   }
-  void TearDown() override {
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(scratch_);
-    ScreenTest::TearDown();
-  }
-  std::filesystem::path scratch_, home_;
   void UseSlot(int category, const char* name, core::Situation situation) {
     core::Category(category).name.assign(name);
     core::Category(category).situation = situation;

@@ -40,7 +40,7 @@ TEST_F(SplashTest, HelpKeysReturnToTheWaitAndOtherKeysEndIt) {
   const Case cases[] = {{0, 0x3B, false}, {0, 0x61, false}, {27, 1, true}, {0, 0x48, true}, {'a', 30, true}};
   for (const Case& c : cases) {
     script().Key(c.character, c.scan);
-    if (!c.ends) script().Key(13, 28);
+    if (!c.ends) script().Key(zav::testing::kEnter);
     RunSplash(nullptr);
     EXPECT_TRUE(script().ScriptEmpty()) << int(c.scan);
   }
@@ -48,7 +48,7 @@ TEST_F(SplashTest, HelpKeysReturnToTheWaitAndOtherKeysEndIt) {
 
 TEST_F(SplashTest, PreparationRunsBehindTheFirstMessage) {
   static std::string seen;
-  script().Key(13, 28);
+  script().Key(zav::testing::kEnter);
   RunSplash([] { seen = platform::ScreenText(18, 26, 27); });
   EXPECT_EQ(seen, "Initialisations en cours...");
   EXPECT_EQ(Text(25, 18, 32), "Vormo Software - Belgique - 1996");

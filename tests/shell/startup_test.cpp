@@ -117,7 +117,7 @@ TEST_F(StartupTest, ASecondProgramInAFolderInUseShowsItsBoxAndEnds) {
         EXPECT_EQ(Text(34, 12, 12), "<   (O)K   >");
         EXPECT_EQ(Text(26, 18, 27), std::string(27, ' '));  // no splash under it
       })
-      .Key(13, 0x1C);
+      .Key(zav::testing::kEnter);
   const char* argv[] = {"zav", "/MONO"};
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(RunProgram(2, argv, [] { released = true; }), 0);

@@ -208,7 +208,7 @@ TEST_F(AutosaveTest, RunsOnlyForAChangedTournamentAndLeavesADialogAsItWas) {
   // Nothing changed since start-up: yesterday's files stay.
   WriteBytes("CATEGORI.ZAV", "yesterday");
   script().Pass(kMinute);
-  script().Key(27, 1);
+  script().Key(zav::testing::kEscape);
   tui::NextEvent(tui::kPollAll);
   EXPECT_EQ(ReadBytes("CATEGORI.ZAV"), "yesterday");
   EXPECT_EQ(tui::TimerState.autosaveCounter, 0);
@@ -221,7 +221,7 @@ TEST_F(AutosaveTest, RunsOnlyForAChangedTournamentAndLeavesADialogAsItWas) {
     afterSave = FullDump();
   });
   script().Text("IORS");
-  script().Key(13, 0x1C).Key(13, 0x1C).Key(13, 0x1C).Key(13, 0x1C);  // the name, ELIMINATOIRES, OK
+  script().Key(zav::testing::kEnter).Key(zav::testing::kEnter).Key(zav::testing::kEnter).Key(zav::testing::kEnter);  // the name, ELIMINATOIRES, OK
   ASSERT_TRUE(shell::CreateCategory(2));
   EXPECT_EQ(afterSave, inDialog);
   EXPECT_EQ(core::Category(2).name.view(), "JUNIORS");
@@ -244,7 +244,7 @@ TEST_F(AutosaveTest, ItsBoxHasItsOwnTitleAndNoWait) {
     }
   };
   SetFaultPlan(plan);
-  script().Pass(kMinute).Key(27, 1);
+  script().Pass(kMinute).Key(zav::testing::kEscape);
   tui::NextEvent(tui::kPollAll);
   ResetFaults();
   EXPECT_EQ(box,

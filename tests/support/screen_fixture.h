@@ -12,11 +12,13 @@
 
 namespace zav::testing {
 
-// One scripted input: a key (character, scan code) or a left click.
+// One scripted input: a key (character, scan code) or a left click. A key
+// also goes straight into a script: script().Key(kEnter).
 struct Input {
   bool click = false;
   std::uint8_t character = 0, scan = 0;
   int column = 0, row = 0;
+  operator platform::KeyWord() const { return {character, scan}; }
 };
 inline Input Key(std::uint8_t character, std::uint8_t scan) { return {false, character, scan, 0, 0}; }
 inline Input Extended(std::uint8_t scan) { return {false, 0, scan, 0, 0}; }
@@ -26,6 +28,10 @@ inline const Input kEscape = Key(27, 0x01);
 inline const Input kTab = Key(9, 0x0F);
 inline const Input kYes = Key('o', 0x18);
 inline const Input kNo = Key('n', 0x31);
+inline const Input kSpace = Key(' ', 0x39);
+inline const Input kF1 = Extended(0x3B);
+inline const Input kDown = Extended(0x50);
+inline const Input kPgDn = Extended(0x51);
 
 class ScreenTest : public ::testing::Test {
  protected:

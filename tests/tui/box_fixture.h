@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ using zav::testing::kEnter;
 using zav::testing::kEscape;
 using zav::testing::Key;
 using zav::testing::kTab;
+
+// The four colours of a box in one scheme.
+struct SchemeColours {
+  bool colours;
+  std::uint8_t frame, title, button, selected;
+};
+
+// What a cell of a box shows: the frame, the title, a button (selected or
+// not), the shadow (grey on black) or the status line of the scheme.
+enum class Role { kFrame, kTitle, kButton, kSelected, kShadow, kStatusLine };
+struct RoleCell {
+  int column, row;
+  Role role;
+};
 
 struct AnswerCase {
   const char* what;
@@ -70,6 +85,22 @@ class BoxTest : public testing::ScreenTest {
       Script(c.inputs);
       EXPECT_EQ(box(), c.answer);
       ExpectRestored();
+    }
+  }
+
+  // Every cell has the attribute of its role in scheme `s`.
+  void ExpectRoles(const SchemeColours& s, std::initializer_list<RoleCell> cells) {
+    for (const RoleCell& c : cells) {
+      std::uint8_t expected = 0;
+      switch (c.role) {
+        case Role::kFrame: expected = s.frame; break;
+        case Role::kTitle: expected = s.title; break;
+        case Role::kButton: expected = s.button; break;
+        case Role::kSelected: expected = s.selected; break;
+        case Role::kShadow: expected = 0x07; break;
+        case Role::kStatusLine: expected = s.colours ? 0x3E : 0x70; break;
+      }
+      EXPECT_EQ(Attr(c.column, c.row), expected) << "cell " << c.column << "," << c.row;
     }
   }
 

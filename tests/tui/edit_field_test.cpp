@@ -226,7 +226,7 @@ TEST_F(DialogFocusTest, FieldEditedInItsColoursWithTheStartupCursor) {
     EXPECT_EQ(Bios.cursorColumn, 41);
     EXPECT_EQ(Bios.cursorRow, 10);
   });
-  script().Text("juniors").Key(13, 28);
+  script().Text("juniors").Key(zav::testing::kEnter);
   std::string result;
   EXPECT_EQ(EditFieldAt(name, 6, 15, "", result, 20, kNames, 649, AllCharacters()), 0);
   EXPECT_EQ(result, "JUNIORS");

@@ -100,7 +100,7 @@ TEST_F(ErrorBoxTest, ButtonsByCodeRange) {
             EXPECT_EQ(Text(0, 24, 79), " Pressez ENTER ou cliquez sur \"OK\" avec la souris                              ");
           }
         })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kEnter);
     EXPECT_EQ(ErrorBox(c.code), c.retry);
     ExpectRestored();
   }
@@ -154,7 +154,7 @@ TEST_F(ErrorBoxTest, TitleByCodeRangeAndFileName) {
           EXPECT_EQ(Attr(c.column - 1, 9), 0x4E);
           EXPECT_EQ(Attr(c.column + length, 9), 0x4E);
         })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kEnter);
     ErrorBox(c.code);
     ExpectRestored();
   }
@@ -186,62 +186,42 @@ TEST_F(ErrorBoxTest, LinesOfKnownAndUnknownCodes) {
           EXPECT_EQ(Text(16, 10, 49), c.line1 + std::string(49 - Cells(c.line1), ' '));
           EXPECT_EQ(Text(16, 11, 49), c.line2 + std::string(49 - Cells(c.line2), ' '));
         })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kEnter);
     ErrorBox(c.code);
     ExpectRestored();
   }
 }
 
 TEST_F(ErrorBoxTest, ColoursOfBothSchemes) {
-  struct SchemeColours {
-    bool colours;
-    std::uint8_t frame, title, button, selected;
-  };
+  using enum Role;
   for (SchemeColours s : {SchemeColours{true, 0x4E, 0x4F, 0x4F, 0x3F}, SchemeColours{false, 0x70, 0x7F, 0x7F, 0x0F}}) {
     SCOPED_TRACE(s.colours ? "colour" : "monochrome");
     UseScheme(s.colours);
     CurrentFileName = "JOUEURS.ZAV";
     script()
         .Then([&] {
-          EXPECT_EQ(Attr(13, 9), s.frame);
-          EXPECT_EQ(Attr(24, 9), s.frame);
-          EXPECT_EQ(Attr(25, 9), s.title);
-          EXPECT_EQ(Attr(54, 9), s.title);
-          EXPECT_EQ(Attr(55, 9), s.frame);
-          EXPECT_EQ(Attr(16, 10), s.frame);
-          EXPECT_EQ(Attr(22, 12), s.frame);
-          EXPECT_EQ(Attr(23, 12), s.selected);
-          EXPECT_EQ(Attr(37, 12), s.selected);
-          EXPECT_EQ(Attr(38, 12), s.frame);
-          EXPECT_EQ(Attr(41, 12), s.frame);
-          EXPECT_EQ(Attr(42, 12), s.button);
-          EXPECT_EQ(Attr(55, 12), s.button);
-          EXPECT_EQ(Attr(56, 12), s.frame);
-          for (int row = 10; row <= 13; ++row) EXPECT_EQ(Attr(68, row), 0x07);
-          EXPECT_EQ(Attr(15, 14), 0x07);
-          EXPECT_EQ(Attr(0, 24), s.colours ? 0x3E : 0x70);
+          ExpectRoles(s, {{13, 9, kFrame},     {24, 9, kFrame},     {25, 9, kTitle},     {54, 9, kTitle},
+                          {55, 9, kFrame},     {16, 10, kFrame},    {22, 12, kFrame},    {23, 12, kSelected},
+                          {37, 12, kSelected}, {38, 12, kFrame},    {41, 12, kFrame},    {42, 12, kButton},
+                          {55, 12, kButton},   {56, 12, kFrame},    {68, 10, kShadow},   {68, 11, kShadow},
+                          {68, 12, kShadow},   {68, 13, kShadow},   {15, 14, kShadow},   {0, 24, kStatusLine}});
         })
-        .Key(0, 0x50)
-        .Then([&] {
-          EXPECT_EQ(Attr(23, 12), s.button);
-          EXPECT_EQ(Attr(37, 12), s.button);
-          EXPECT_EQ(Attr(42, 12), s.selected);
-          EXPECT_EQ(Attr(55, 12), s.selected);
-        })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kDown)
+        .Then([&] { ExpectRoles(s, {{23, 12, kButton}, {37, 12, kButton}, {42, 12, kSelected}, {55, 12, kSelected}}); })
+        .Key(zav::testing::kEnter);
     EXPECT_FALSE(ErrorBox(2));
     ExpectRestored();
   }
 }
 
 TEST_F(ErrorBoxTest, Layouts) {
-  script().Then([] { testing::ExpectGolden("error_box_file_colour.txt", testing::FullDump()); }).Key(13, 0x1C);
+  script().Then([] { testing::ExpectGolden("error_box_file_colour.txt", testing::FullDump()); }).Key(zav::testing::kEnter);
   ErrorBox(2);
   UseScheme(false);
   CurrentFileName = "MATCHES.ZAV";
-  script().Then([] { testing::ExpectGolden("error_box_file_mono.txt", testing::FullDump()); }).Key(13, 0x1C);
+  script().Then([] { testing::ExpectGolden("error_box_file_mono.txt", testing::FullDump()); }).Key(zav::testing::kEnter);
   ErrorBox(101);
-  script().Then([] { testing::ExpectGolden("error_box_memory_mono.txt", testing::FullDump()); }).Key(13, 0x1C);
+  script().Then([] { testing::ExpectGolden("error_box_memory_mono.txt", testing::FullDump()); }).Key(zav::testing::kEnter);
   ErrorBox(1001);
   ExpectRestored();
 }

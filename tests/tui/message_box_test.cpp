@@ -109,7 +109,7 @@ TEST_F(MessageBoxTest, TextsAtTheirPlaces) {
           else
             EXPECT_EQ(Text(34, 12, 12), "<   (O)K   >");
         })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kEnter);
     MessageBox(c.number);
     ExpectRestored();
   }
@@ -149,7 +149,7 @@ TEST_F(MessageBoxTest, AMomentIsFilledInWhenTheBoxOpens) {
           EXPECT_EQ(Text(16, 11, 49), Padded(c.line2, 49));
           EXPECT_EQ(Text(34, 12, 12), "<   (O)K   >");
         })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kEnter);
     EXPECT_TRUE(MessageBox(c.number, c.moment));
     ExpectRestored();
   }
@@ -178,58 +178,37 @@ TEST_F(MessageBoxTest, UnknownNumberIsAWarningWithOkAndNoText) {
         EXPECT_EQ(Text(13, 12, 54), " ║" + std::string(19, ' ') + "<   (O)K   >" + std::string(19, ' ') + "║ ");
         EXPECT_EQ(Text(0, 24, 79), " Pressez ENTER ou cliquez sur \"OK\" avec la souris                              ");
       })
-      .Key(13, 0x1C);
+      .Key(zav::testing::kEnter);
   EXPECT_TRUE(MessageBox(0));
   ExpectRestored();
 }
 
-struct SchemeColours {
-  bool colours;
-  std::uint8_t frame, title, button, selected;
-};
-
 TEST_F(MessageBoxTest, ColoursOfBothSchemes) {
+  using enum Role;
   for (SchemeColours s : {SchemeColours{true, 0x5E, 0x5F, 0x5F, 0x2F}, SchemeColours{false, 0x70, 0x7F, 0x7F, 0x0F}}) {
     SCOPED_TRACE(s.colours ? "colour" : "monochrome");
     UseScheme(s.colours);
     const std::uint8_t underShadow = Attr(14, 14);
     script()
         .Then([&] {
-          EXPECT_EQ(Attr(13, 9), s.frame);
-          EXPECT_EQ(Attr(66, 13), s.frame);
-          EXPECT_EQ(Attr(25, 9), s.title);
-          EXPECT_EQ(Attr(53, 9), s.title);
-          EXPECT_EQ(Attr(24, 9), s.frame);
-          EXPECT_EQ(Attr(16, 11), s.frame);
-          EXPECT_EQ(Attr(28, 12), s.frame);
-          EXPECT_EQ(Attr(29, 12), s.selected);
-          EXPECT_EQ(Attr(35, 12), s.selected);
-          EXPECT_EQ(Attr(36, 12), s.frame);
-          EXPECT_EQ(Attr(44, 12), s.button);
-          EXPECT_EQ(Attr(50, 12), s.button);
           // The shadow greys the cells and keeps their characters.
-          for (int row = 10; row <= 13; ++row) {
-            EXPECT_EQ(Attr(67, row), 0x07);
-            EXPECT_EQ(Attr(68, row), 0x07);
-          }
-          EXPECT_EQ(Attr(15, 14), 0x07);
-          EXPECT_EQ(Attr(68, 14), 0x07);
+          ExpectRoles(s, {{13, 9, kFrame},     {66, 13, kFrame},    {25, 9, kTitle},     {53, 9, kTitle},
+                          {24, 9, kFrame},     {16, 11, kFrame},    {28, 12, kFrame},    {29, 12, kSelected},
+                          {35, 12, kSelected}, {36, 12, kFrame},    {44, 12, kButton},   {50, 12, kButton},
+                          {67, 10, kShadow},   {68, 10, kShadow},   {67, 11, kShadow},   {68, 11, kShadow},
+                          {67, 12, kShadow},   {68, 12, kShadow},   {67, 13, kShadow},   {68, 13, kShadow},
+                          {15, 14, kShadow},   {68, 14, kShadow},   {0, 24, kStatusLine}});
           EXPECT_EQ(Attr(14, 14), underShadow);
           EXPECT_NE(Attr(69, 10), 0x07);
           EXPECT_NE(Attr(67, 9), 0x07);
           EXPECT_EQ(script().CharAt(67, 10), 'a' + (10 + 67) % 26);
-          EXPECT_EQ(Attr(0, 24), s.colours ? 0x3E : 0x70);
         })
-        .Key(9, 0x0F)
+        .Key(zav::testing::kTab)
         .Then([&] {
-          EXPECT_EQ(Attr(29, 12), s.button);
-          EXPECT_EQ(Attr(35, 12), s.button);
-          EXPECT_EQ(Attr(44, 12), s.selected);
-          EXPECT_EQ(Attr(50, 12), s.selected);
-          EXPECT_EQ(Attr(43, 12), s.frame);
-          EXPECT_EQ(Attr(51, 12), s.frame);
+          ExpectRoles(s, {{29, 12, kButton}, {35, 12, kButton}, {44, 12, kSelected}, {50, 12, kSelected},
+                          {43, 12, kFrame}, {51, 12, kFrame}});
         })
-        .Key(13, 0x1C);
+        .Key(zav::testing::kEnter);
     EXPECT_FALSE(MessageBox(201));
     ExpectRestored();
   }
@@ -251,7 +230,7 @@ TEST_F(MessageBoxTest, WhileWaitingTheMouseShowsAndTheStatusLineNamesTheKeys) {
           EXPECT_TRUE(platform::MouseDriverShowing());
           EXPECT_EQ(Text(0, 24, 79), c.status);
         })
-        .Key(9, 0x0F)
+        .Key(zav::testing::kTab)
         .Then([&] { EXPECT_TRUE(platform::MouseDriverShowing()); })
         .Key('o', 0x18);
     EXPECT_TRUE(MessageBox(c.number));
@@ -264,7 +243,7 @@ TEST_F(MessageBoxTest, KeysAndClicksWaitingBeforeTheBoxAreDropped) {
   MouseEvents.clickPending = true;
   MouseEvents.clickColumn = 44;
   MouseEvents.clickRow = 12;
-  script().Key(13, 0x1C);
+  script().Key(zav::testing::kEnter);
   EXPECT_TRUE(MessageBox(201));
   ExpectRestored();
 }
@@ -291,24 +270,24 @@ TEST_F(MessageBoxTest, RunsTheScreenSaverButNeverTheAutosave) {
       .Then([&] {
         for (int row = 0; row < 25; ++row) EXPECT_EQ(platform::ScreenText(row), std::string(80, ' ')) << row;
       })
-      .Key(9, 0x0F)  // ends the saver and still reaches the box
+      .Key(zav::testing::kTab)  // ends the saver and still reaches the box
       .Then([&] {
         EXPECT_EQ(Text(13, 10, 2), " ║");
         EXPECT_EQ(Attr(44, 12), 0x2F);
       })
-      .Key(13, 0x1C);
+      .Key(zav::testing::kEnter);
   EXPECT_FALSE(MessageBox(201));
   EXPECT_EQ(gAutosaves, 0);
   ExpectRestored();
 }
 
 TEST_F(MessageBoxTest, Layouts) {
-  script().Then([] { testing::ExpectGolden("message_box_yes_no_colour.txt", testing::FullDump()); }).Key(13, 0x1C);
+  script().Then([] { testing::ExpectGolden("message_box_yes_no_colour.txt", testing::FullDump()); }).Key(zav::testing::kEnter);
   MessageBox(420);
-  script().Then([] { testing::ExpectGolden("message_box_ok_colour.txt", testing::FullDump()); }).Key(13, 0x1C);
+  script().Then([] { testing::ExpectGolden("message_box_ok_colour.txt", testing::FullDump()); }).Key(zav::testing::kEnter);
   MessageBox(1400);
   UseScheme(false);
-  script().Then([] { testing::ExpectGolden("message_box_yes_no_mono.txt", testing::FullDump()); }).Key(13, 0x1C);
+  script().Then([] { testing::ExpectGolden("message_box_yes_no_mono.txt", testing::FullDump()); }).Key(zav::testing::kEnter);
   MessageBox(420);
   ExpectRestored();
 }

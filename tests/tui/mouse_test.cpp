@@ -95,7 +95,7 @@ TEST_F(MouseTest, LoopsTakePendingClicksOnlyWhenTheyPollThem) {
   EXPECT_EQ(ev.code, 'q');
 
   // A loop without clicks leaves it pending for the next one.
-  script().Click(9, 3).Key(0, 0x3B);
+  script().Click(9, 3).Key(zav::testing::kF1);
   ev = NextEvent(kPollScreenSaver);
   EXPECT_TRUE(ev.extended);
   EXPECT_EQ(ev.code, 0x3B);

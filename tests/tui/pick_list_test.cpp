@@ -453,7 +453,7 @@ TEST_F(PickListTest, ClosingPutsBackTheScreenAndTheCallersState) {
     l.done = true;
   };
   platform::PushKeyWord({0, 0x50});  // typed before the list opened: flushed
-  script().Key(0, 0x50).Key(13, 28);
+  script().Key(zav::testing::kDown).Key(zav::testing::kEnter);
   EXPECT_EQ(RunPickList(list_, 3), Item(2));
   EXPECT_EQ(testing::FullDump(), before);
   EXPECT_EQ(ScreenState.windowLeft, 10);

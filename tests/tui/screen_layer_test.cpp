@@ -241,7 +241,7 @@ TEST_F(ScreenLayerTest, ExtendedKeysReadAsZeroThenScanAndFlushTakesBoth) {
 }
 
 TEST_F(ScreenLayerTest, ReadKeyWaitsForTheScript) {
-  script().Key(13, 28);
+  script().Key(zav::testing::kEnter);
   EXPECT_EQ(ReadKey(), 13);
   EXPECT_THROW(ReadKey(), platform::ScriptExhausted);
 }
