@@ -1,4 +1,4 @@
-// The table of contents of the help: 52 headings, each tied to the line of
+// The table of contents of the help: 53 headings, each tied to the line of
 // ZAV.HLP where its section begins. The headings draw the tree of sections
 // with the code page 437 box characters.
 #pragma once
@@ -15,7 +15,7 @@ struct ContentsEntry {
   std::uint16_t line;
 };
 
-inline constexpr std::size_t kContentsCount = 52;
+inline constexpr std::size_t kContentsCount = 53;
 inline constexpr std::size_t kHeadingWidth = 34;
 
 using namespace platform::literals;
@@ -73,6 +73,7 @@ inline constexpr std::array<ContentsEntry, kContentsCount> kContents = {{
     {"INFORMATIONS TECHNIQUES"_cp, 2025},
     {"├── Boîte de dialogue de débogage"_cp, 2074},
     {"└── Contacts avec l'auteur"_cp, 2100},
+    {"Publication des résultats"_cp, 2120},
 }};
 
 

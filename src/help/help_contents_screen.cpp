@@ -1,5 +1,5 @@
 // The table of contents (" Table des matières "): the help-contents
-// instance of the pick list over the 52 headings.
+// instance of the pick list over the 53 headings.
 #include <string>
 
 #include "help/help_contents.h"

@@ -36,7 +36,7 @@ keys T
 wait_for "Table des matières"
 keys End Enter
 wait_gone "Table des matières"
-wait_help "INFORMATIONS TECHNIQUES ► Contacts avec l'auteur"
+wait_help "Publication des résultats"
 
 keys Escape
 wait_gone "AIDE"

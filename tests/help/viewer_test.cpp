@@ -137,17 +137,17 @@ TEST_F(ViewerTest, EachKeyAndScrollBarClickMovesTheTopLine) {
 }
 
 TEST_F(ViewerTest, ContentsJumpToTheChosenSection) {
-  text_.count = 2110;
+  text_.count = 2140;
   // T, End, Enter: the last heading's line; Escape in the contents moves
   // nothing and reads nothing.
   Script(std::vector<Input>{kT, kEnd, kEnter});
   script().Then([this] {
-    ExpectPage(2100, 2110);
+    ExpectPage(2120, 2140);
     text_.reads = 0;
   });
   Script(std::vector<Input>{Key('t', 0x14), kEscape, Extended(0x14), kEscape});
   script().Then([this] {
-    ExpectPage(2100, 2110);
+    ExpectPage(2120, 2140);
     EXPECT_EQ(text_.reads, 0);
   });
   script().Key(zav::testing::kEscape);
@@ -179,13 +179,13 @@ TEST_F(ViewerTest, AFailedOpenOrReadClosesTheViewerAtOnce) {
       {"a line of the first page", false, 7, {}, 1},
       {"the line Down brings in", false, 22, {kDown}, 1},
       {"a line of the page PgDn brings in", false, 30, {kPgDn}, 1},
-      {"a line of the section chosen in the contents", false, 960, {kT, kPgDn, kPgDn, kEnter}, 1},
+      {"a line of the section chosen in the contents", false, 1000, {kT, kPgDn, kPgDn, kEnter}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     text_ = FixtureText{};
-    text_.count = 2110;
+    text_.count = 2140;
     text_.openFails = c.openFails;
     text_.failAt = c.failAt;
     Script(c.inputs);
@@ -212,11 +212,11 @@ TEST_F(ContentsTest, EnterOrAClickGivesTheLineOfTheHeading) {
       {"Enter on the first heading", {kEnter}, 5},
       {"Down", {kDown, kEnter}, 23},
       {"Tab and Shift-Tab", {Key(9, 0x0F), Key(9, 0x0F), Extended(0x0F), kEnter}, 23},
-      {"End", {kEnd, kEnter}, 2100},
+      {"End", {kEnd, kEnter}, 2120},
       {"PgDn keeps the bar's row: entry 19", {kPgDn, kEnter}, 649},
       {"a click on a heading", {Click(30, 5)}, 54},
       {"a click at either end of the bar", {Click(21, 21)}, 649},
-      {"the scroll bar's End, then Enter", {Click(59, 21), kEnter}, 2100},
+      {"the scroll bar's End, then Enter", {Click(59, 21), kEnter}, 2120},
       {"a click beside the list does nothing", {Click(20, 5), Click(60, 5), kEnter}, 5},
       {"F1 and Ctrl-F4 do nothing here", {kF1, kCtrlF4, kEnter}, 5},
       {"Escape", {kEscape}, 0},
