@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
+#include "bench_category.h"
 #include "core/allocation.h"
 #include "core/category_table.h"
 #include "core/match_list.h"
@@ -28,26 +30,6 @@ std::uint32_t seed = 12345;
 int Next(int bound) {
   seed = seed * 1103515245u + 12345u;
   return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(bound));
-}
-
-bool FillCategory(CategoryRecord& c) {
-  c.name.assign("BENCH");
-  c.situation = kPools;
-  c.poolCount = kPoolCount;
-  for (int i = 0; i < kPlayers; ++i) {
-    PlayerRecord* p = NewRecord<PlayerRecord>();
-    if (p == nullptr) return false;
-    char name[16];
-    std::snprintf(name, sizeof name, "P%05d", Next(100000));
-    p->lastName.assign(name);
-    p->inRunning = 1;
-    // Twenty players a pool, registered with the pools interleaved.
-    p->pool = static_cast<std::uint16_t>(1 + (i * 37) % kPoolCount);
-    AppendPlayer(c, p);
-    ++c.registeredCount;
-    ++c.inRunningCount;
-  }
-  return true;
 }
 
 struct Timing {
@@ -107,7 +89,12 @@ void Report(const char* what, std::uint32_t count, const char* unit, const Timin
 
 int main() {
   CategoryRecord& c = Category(1);
-  if (!FillCategory(c)) {
+  const auto name = [](int) {
+    char text[16];
+    std::snprintf(text, sizeof text, "P%05d", Next(100000));
+    return std::string(text);
+  };
+  if (!zav::bench::FillPools(c, kPlayers, kPoolCount, name)) {
     std::printf("out of memory\n");
     return 1;
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench_category.h"
 #include "core/allocation.h"
 #include "core/category_table.h"
 #include "core/match_creation.h"
@@ -25,24 +26,6 @@ namespace {
 constexpr int kPlayers = 10000;
 constexpr int kPoolCount = kPlayers / 2;
 constexpr int kRuns = 5;
-
-bool FillCategory(CategoryRecord& c) {
-  c.name.assign("BENCH");
-  c.situation = kPools;
-  c.poolCount = kPoolCount;
-  for (int i = 0; i < kPlayers; ++i) {
-    PlayerRecord* p = NewRecord<PlayerRecord>();
-    if (p == nullptr) return false;
-    p->lastName.assign("P" + std::to_string(i));
-    p->inRunning = 1;
-    // The pools interleaved, as a division by hand leaves them.
-    p->pool = static_cast<std::uint16_t>(1 + (i * 37) % kPoolCount);
-    AppendPlayer(c, p);
-    ++c.registeredCount;
-    ++c.inRunningCount;
-  }
-  return true;
-}
 
 // The round robin as it was: each pool's players listed by a walk of the
 // whole list.
@@ -120,7 +103,7 @@ void Line(const char* what, double before, double after) {
 
 int main() {
   CategoryRecord& c = Category(1);
-  if (!FillCategory(c)) {
+  if (!zav::bench::FillPools(c, kPlayers, kPoolCount, [](int i) { return "P" + std::to_string(i); })) {
     std::printf("out of memory\n");
     return 1;
   }

@@ -172,27 +172,30 @@ TEST_F(RoundRobin, GroupingByPoolKeepsTheOrderOfAWalkPerPool) {
   EXPECT_TRUE(reportedErrors.empty());
 }
 
-// Every allocation that can fail, the nodes of a pool's list as well as the
-// matches, stops the whole generation with one error and nothing kept.
+// Every allocation that can fail, the grouping of the players as well as
+// the matches, stops the whole generation with one error and nothing kept,
+// under both rules.
 TEST_F(RoundRobin, FailedAllocationKeepsNothing) {
   cat.poolCount = 3;
-  AddPool(cat, 1, 3);
+  AddPool(cat, 1, 5);
   AddPool(cat, 3, 4);
-  SetAllocationBudget(1000);
-  ASSERT_EQ(GenerateRoundRobin(1, Rules::kClassic), 9);
-  const long needed = 1000 - AllocationBudget();
-  FreeMatches(cat);
-  for (long budget = 0; budget < needed; ++budget) {
-    SCOPED_TRACE(::testing::Message() << "budget " << budget << " of " << needed);
-    reportedErrors.clear();
-    SetAllocationBudget(budget);
-    EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 0);
-    EXPECT_TRUE(Matches(cat).empty());
-    EXPECT_EQ(cat.matchCount, 0);
-    EXPECT_EQ(cat.unplayedCount, 0);
-    EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
+  for (Rules rules : {Rules::kClassic, Rules::kCurrent}) {
+    SetAllocationBudget(1000);
+    ASSERT_EQ(GenerateRoundRobin(1, rules), 16);
+    const long needed = 1000 - AllocationBudget();
+    FreeMatches(cat);
+    for (long budget = 0; budget < needed; ++budget) {
+      SCOPED_TRACE(::testing::Message() << "budget " << budget << " of " << needed);
+      reportedErrors.clear();
+      SetAllocationBudget(budget);
+      EXPECT_EQ(GenerateRoundRobin(1, rules), 0);
+      EXPECT_TRUE(Matches(cat).empty());
+      EXPECT_EQ(cat.matchCount, 0);
+      EXPECT_EQ(cat.unplayedCount, 0);
+      EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
+    }
   }
-  EXPECT_EQ(Players(cat).size(), 7u);
+  EXPECT_EQ(Players(cat).size(), 9u);
 }
 
 // Under the current rules each pool plays in rounds, pools still one
@@ -219,24 +222,6 @@ TEST_F(RoundRobin, CurrentRulesPlayEachPoolInRounds) {
   EXPECT_TRUE(reportedErrors.empty());
 }
 
-TEST_F(RoundRobin, CurrentRulesFailedAllocationKeepsNothing) {
-  cat.poolCount = 3;
-  AddPool(cat, 1, 5);
-  AddPool(cat, 3, 4);
-  SetAllocationBudget(1000);
-  ASSERT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 16);
-  const long needed = 1000 - AllocationBudget();
-  FreeMatches(cat);
-  for (long budget = 0; budget < needed; ++budget) {
-    SCOPED_TRACE(::testing::Message() << "budget " << budget << " of " << needed);
-    reportedErrors.clear();
-    SetAllocationBudget(budget);
-    EXPECT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 0);
-    EXPECT_TRUE(Matches(cat).empty());
-    EXPECT_EQ(cat.matchCount, 0);
-    EXPECT_EQ(reportedErrors, std::vector<std::uint16_t>{kOutOfMemory});
-  }
-}
 
 TEST_F(RoundRobin, MoreThan65535MatchesAreRefused) {
   // 362 players give 65341 matches; with pools of 20, 3 and 2 exactly 65535.

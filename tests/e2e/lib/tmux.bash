@@ -153,14 +153,19 @@ register_player() {
   wait_gone "INSCRIPTION D'UN JOUEUR"
 }
 
-# juniors_with_eight_players: JUNIORS created, its management menu opened
-# and eight players registered, ADAM Luc to HENRY Eve.
-juniors_with_eight_players() {
+# manage_juniors: JUNIORS created and its management menu opened.
+manage_juniors() {
   create_juniors
   keys g
   wait_for "SELECTION D'UNE CATEGORIE"
   keys Enter
   wait_for "GESTION D'UNE CATEGORIE"
+}
+
+# juniors_with_eight_players: JUNIORS created, its management menu opened
+# and eight players registered, ADAM Luc to HENRY Eve.
+juniors_with_eight_players() {
+  manage_juniors
   local p
   for p in "adam luc" "bert max" "colin paul" "dubois anne" "evrard marc" "fabre lea" "gilles tom" "henry eve"; do
     register_player ${p% *} ${p#* }
