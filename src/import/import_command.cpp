@@ -1,9 +1,10 @@
 #include "import/import_command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/category_table.h"
 #include "core/records.h"
@@ -22,15 +23,27 @@ std::string Count(std::size_t n, const char* noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
-bool ReadFile(const std::string& path, std::string& bytes, int& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = errno;
-    return false;
+// The whole file, or why it cannot be read, in words an organizer reads.
+bool ReadFile(const std::string& path, std::string& bytes, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  char block[65536];
+  while (error == 0) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    bytes.append(block, static_cast<std::size_t>(n));
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  error = in.bad() ? EIO : 0;
-  return !in.bad();
+  if (fd >= 0) ::close(fd);
+  switch (error) {
+    case 0: return true;
+    case ENOENT: why = "fichier introuvable"; break;
+    case EACCES: case EPERM: why = "lecture refusée"; break;
+    case EISDIR: why = "c'est un dossier, pas un fichier"; break;
+    default: why = std::strerror(error);
+  }
+  return false;
 }
 
 // The save set as a restore reads it (a save cut short finished or put
@@ -82,15 +95,14 @@ int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
   }
 
   core::CategoryRecord& category = core::Category(request.category);
-  std::string bytes;
-  int error = 0;
+  std::string bytes, why;
   if (category.situation == core::kUnused) {
     std::fprintf(err, "zav: la catégorie %d n'existe pas dans ce tournoi ; rien n'est écrit.\n", request.category);
   } else if (category.situation == core::kFinished) {
     std::fprintf(err, "zav: la catégorie %d (%s) est finie ; rien n'est écrit.\n", request.category,
                  platform::Utf8FromCp437(category.name.view()).c_str());
-  } else if (!ReadFile(file, bytes, error)) {
-    std::fprintf(err, "zav: %s : %s ; rien n'est écrit.\n", file.c_str(), std::strerror(error));
+  } else if (!ReadFile(file, bytes, why)) {
+    std::fprintf(err, "zav: %s : %s ; rien n'est écrit.\n", file.c_str(), why.c_str());
   } else {
     const CsvTable table = ReadCsv(DecodeText(bytes));
     const ImportPlan plan = PlanImport(table, category);

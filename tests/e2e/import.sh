@@ -84,6 +84,7 @@ err_has "five.csv:6: la catégorie est complète : 4 joueurs au plus"
 import excel.csv --category 3 && fail "an import into a category that does not exist succeeded"
 err_has "la catégorie 3 n'existe pas"
 import missing.csv --category 1 && fail "an import of a missing file succeeded"
+err_has "missing.csv : fichier introuvable ; rien n'est écrit."
 set_kept || fail "a refused import changed the folder"
 # A dry run checks and writes nothing.
 import excel.csv --category 1 --dry-run || fail "the dry run failed: $(cat "$E2E_DIR/err")"
