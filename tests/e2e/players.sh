@@ -31,8 +31,7 @@ wait_for "SELECTION D'UN JOUEUR"
 keys Down Down Enter
 wait_for "Données du joueur"
 keys -l "abel"
-# Each field reached pushes an Enter behind the keys already typed: wait
-# for the first name's edit before leaving it.
+# The first name's edit opens at once; PageDown leaves it for OK.
 keys Enter
 wait_for "Prénom : 15 caractères maximum"
 keys PageDown

@@ -133,8 +133,7 @@ create_juniors() {
 }
 
 # register_player LAST FIRST: typed field by field, Enter to OK, Enter; each step
-# waits for the field's status line, since the Enter a dialog pushes when a
-# field is reached goes behind keys already typed.
+# waits for the field's status line, so a failure names the field it met.
 register_player() {
   keys i
   wait_for "INSCRIPTION D'UN JOUEUR"
@@ -191,10 +190,9 @@ place() {
 status_has() { screen_text | sed -n 25p | grep -qF -- "$1"; }
 wait_status() { wait_until "status line never read: $1" status_has "$1"; }
 
-# type_scores SCORES...: each score into the editor open on its field. The
-# dialog pushes an Enter when a field takes the focus, so every score waits
-# for its field's status line; at the end the editor that opened next is
-# left for OK.
+# type_scores SCORES...: each score into the editor open on its field,
+# every score after its field's status line; at the end the editor that
+# opened next is left for OK.
 type_scores() {
   local player=1
   for s in "$@"; do
