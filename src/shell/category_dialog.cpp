@@ -49,15 +49,13 @@ struct Dialog {
   std::uint8_t boxBackground = 0, boxForeground = 0;
 };
 
-Dialog gDialog;  // the dialog open (one at a time)
-
 enum Item { kName = 1, kSituation, kOk, kCancel };
 
-void ChooseSituation(tui::FocusDialog& d, int) {
-  if (gDialog.mode == 1 && !tui::MessageBox(tui::kChangeStartingSituationBox)) return;
-  const core::Situation chosen = PickSituation(gDialog.category);
+void ChooseSituation(Dialog& dialog, tui::FocusDialog& d) {
+  if (dialog.mode == 1 && !tui::MessageBox(tui::kChangeStartingSituationBox)) return;
+  const core::Situation chosen = PickSituation(dialog.category);
   if (chosen == core::kUnused) return;
-  gDialog.situation = chosen;
+  dialog.situation = chosen;
   d.values[kSituation - 1] = SituationFieldText(chosen);
   tui::DrawItemValue(d, kSituation);
   tui::MoveFocus(d, kOk);
@@ -72,33 +70,33 @@ tui::FocusMove AfterNameEdit(std::uint16_t exitCode) {
 constexpr tui::FocusItem kItems[] = {
     {.kind = tui::ItemKind::kField, .column = 41, .row = 10, .width = kNameLength, .status = tui::kCategoryNameStatus,
      .exitMask = tui::kUpperCaseFieldExitMask},
-    {.kind = tui::ItemKind::kButton, .column = 41, .row = 11, .width = kSituationTextWidth, .status = tui::kStartingSituationStatus,
-     .act = ChooseSituation},
+    // Its Enter is the dialog's act: the picker changes the dialog's Situation.
+    {.kind = tui::ItemKind::kButton, .column = 41, .row = 11, .width = kSituationTextWidth, .status = tui::kStartingSituationStatus},
     {.kind = tui::ItemKind::kOk, .column = 24, .row = 12, .width = 10, .status = tui::kCategoryOkStatus, .label = "    OK    "},
     {.kind = tui::ItemKind::kCancel, .column = 45, .row = 12, .width = 11, .status = tui::kCategoryCancelStatus, .label = "  Annuler  "},
 };
 
-void DrawFrame(tui::FocusDialog&) {
-  SetColours({gDialog.boxBackground, gDialog.boxForeground});
+void DrawFrame(const Dialog& dialog) {
+  SetColours({dialog.boxBackground, dialog.boxForeground});
   WriteAt(14, 9, " ╔════════════════════════════════════════════════╗ "_cp);
   WriteAt(14, 10, " ║  Nom de la catégorie : <                    >  ║ "_cp);
   WriteAt(14, 11, " ║  Situation de départ : <             >         ║ "_cp);
-  if (gDialog.mode == 1) WriteAt(28, 11, "actuelle "_cp);
+  if (dialog.mode == 1) WriteAt(28, 11, "actuelle "_cp);
   WriteAt(14, 12, " ║       <          >         <           >       ║ "_cp);
   WriteAt(14, 13, " ╚════════════════════════════════════════════════╝ "_cp);
 
   tui::PaintShadow(65, 10, 13, 16, 51);
 
-  SetColours({gDialog.boxBackground, tui::kBoxTitle});
+  SetColours({dialog.boxBackground, tui::kBoxTitle});
   WriteAt(32, 9, " Catégorie n° "_cp);
-  tui::WriteNumber(gDialog.category, 0);
+  tui::WriteNumber(dialog.category, 0);
   tui::WriteText(" ");
 }
 
 // OK takes a name and a Situation.
-bool Accept(tui::FocusDialog& d) {
-  if (d.values[kName - 1].empty() || gDialog.situation == core::kUnused) return false;
-  d.result = gDialog.situation == gDialog.openingSituation ? 1 : 2;
+bool Accept(const Dialog& dialog, tui::FocusDialog& d) {
+  if (d.values[kName - 1].empty() || dialog.situation == core::kUnused) return false;
+  d.result = dialog.situation == dialog.openingSituation ? 1 : 2;
   return true;
 }
 
@@ -106,29 +104,32 @@ bool Accept(tui::FocusDialog& d) {
 
 int CategoryDialog(int mode, int category) {
   const core::CategoryRecord& slot = core::Category(category);
-  gDialog = Dialog{};
-  gDialog.mode = mode;
-  gDialog.category = category;
-  gDialog.situation = gDialog.openingSituation = slot.situation;
-  gDialog.boxBackground = tui::Pick(tui::kDialogBackground);
-  gDialog.boxForeground = tui::Pick(tui::kBoxForeground);
+  Dialog dialog;
+  dialog.mode = mode;
+  dialog.category = category;
+  dialog.situation = dialog.openingSituation = slot.situation;
+  dialog.boxBackground = tui::Pick(tui::kDialogBackground);
+  dialog.boxForeground = tui::Pick(tui::kBoxForeground);
 
   tui::FocusDialog d;
-  d.config = {.colours = {gDialog.boxBackground, tui::kBoxValue, tui::Pick(tui::kDialogFocus), tui::kFocusForeground},
+  d.config = {.colours = {dialog.boxBackground, tui::kBoxValue, tui::Pick(tui::kDialogFocus), tui::kFocusForeground},
               .helpTopic = mode == 0 ? tui::topic::kCategoryCreation : tui::topic::kCategoryChange,
               .leftRightHomeEnd = true,
               .clickMovesFocusToOk = false,
               .afterEdit = AfterNameEdit};
   d.items = kItems;
   d.values = {std::string(slot.name.view()), SituationFieldText(slot.situation), "", ""};
-  d.draw = DrawFrame;
-  d.accept = Accept;
+  d.draw = [&dialog](tui::FocusDialog&) { DrawFrame(dialog); };
+  d.accept = [&dialog](tui::FocusDialog& f) { return Accept(dialog, f); };
+  d.act = [&dialog](tui::FocusDialog& f, int item) {
+    if (item == kSituation) ChooseSituation(dialog, f);
+  };
   const int result = tui::RunFocusDialog(d);
 
   if (result != 0) {
     core::CategoryRecord& target = core::Category(category);
     target.name.assign(d.values[kName - 1]);
-    target.situation = gDialog.situation;
+    target.situation = dialog.situation;
   }
   return result;
 }

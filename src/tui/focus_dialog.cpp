@@ -120,6 +120,12 @@ void EditItem(FocusDialog& d) {
   MoveAfterEdit(d, code);
 }
 
+// A button's or a box's action: the item's own, else the dialog's.
+void Act(FocusDialog& d, const FocusItem& it, int item) {
+  if (it.act != nullptr) it.act(d, item);
+  else if (d.act) d.act(d, item);
+}
+
 // A box waits for its key with the bar on it: Enter or Space act, the keys
 // that leave a field leave it.
 void EnterBox(FocusDialog& d) {
@@ -127,7 +133,7 @@ void EnterBox(FocusDialog& d) {
   for (;;) {
     const InputEvent e = WaitShown(kPollScreenSaver | kPollAutosave | kPollHelpKeys, TopicOf(d, it));
     if (!e.extended && (e.code == kEnter || e.code == kSpace)) {
-      if (it.act != nullptr) it.act(d, d.focus);
+      Act(d, it, d.focus);
       MoveAfterEdit(d, exit_key::kEnter);
       return;
     }
@@ -147,7 +153,7 @@ void Activate(FocusDialog& d, int item) {
     case ItemKind::kField: EditItem(d); break;
     case ItemKind::kBox: EnterBox(d); break;
     case ItemKind::kButton:
-      if (it.act != nullptr) it.act(d, item);
+      Act(d, it, item);
       break;
     case ItemKind::kOk:
       if (d.accept && d.accept(d)) d.done = true;

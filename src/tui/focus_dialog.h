@@ -93,6 +93,9 @@ struct FocusDialog {
   std::function<void(const FocusDialog&, int item)> drawValue;
   // OK: true ends the dialog (with `result` set by it).
   std::function<bool(FocusDialog&)> accept;
+  // Optional: what Enter does on a button or a box whose item has no act of
+  // its own, for an action that works on the dialog's own state.
+  std::function<void(FocusDialog&, int item)> act;
   int focus = 1;  // 1-based
   // The focus reached a field or a box that is to be entered at once: the
   // dialog does so before it reads the next key. A move never pushes an

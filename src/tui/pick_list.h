@@ -104,20 +104,6 @@ Item* CurrentItem(const PickList<Item>& list) {
   return LineItem(list, list.currentRow);
 }
 
-// The six moves; each does nothing at the end of the sequence it heads for.
-template <typename Item>
-void PickHome(PickList<Item>& list);
-template <typename Item>
-void PickEnd(PickList<Item>& list);
-template <typename Item>
-void PickLineUp(PickList<Item>& list);
-template <typename Item>
-void PickLineDown(PickList<Item>& list);
-template <typename Item>
-void PickPageUp(PickList<Item>& list);
-template <typename Item>
-void PickPageDown(PickList<Item>& list);
-
 namespace pick {
 
 inline int V(const PickListFrame& l) { return l.config.visibleLines; }
@@ -199,6 +185,7 @@ void RedrawPickLine(PickList<Item>& list, int row) {
   if (row == list.currentRow) pick::PaintBar(list, true);
 }
 
+// The six moves; each does nothing at the end of the sequence it heads for.
 template <typename Item>
 void PickHome(PickList<Item>& list) {
   if (!pick::HasPrevious(list)) return;
