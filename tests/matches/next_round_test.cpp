@@ -7,6 +7,7 @@
 
 #include "matches_fixture.h"
 #include "storage/history_file.h"
+#include "storage/system_calls.h"
 #include "storage/history_file_lines.h"
 #include "support/scratch_directory.h"
 
@@ -159,6 +160,42 @@ TEST_F(NextRoundTest, PassageToTheSemiFinals) {
   EXPECT_EQ(r.players[0].points, 3);
   EXPECT_EQ(r.matches[0].sets[0], (std::array<int, 2>{21, 10}));
   EXPECT_FALSE(r.winner.has_value());
+}
+
+TEST_F(NextRoundTest, AHistoryThatCannotBeWrittenIsReportedAndThePassageGoesOn) {
+  core::CategoryRecord& c = PlayedPools();
+  PickLine(7);
+  script().Key('n', 0x31);  // the whole category
+  for (int i = 0; i < 4; ++i) {
+    Enter();
+    Ext(key::kDown);
+  }
+  Esc();
+  storage::FaultPlan plan;
+  plan.failAt = 1;  // the history's open
+  plan.error = EACCES;
+  storage::SetFaultPlan(plan);
+  std::string title;
+  script().Then([&] { title = Text(15, 9, 50); }).Key('a', 0x1E);  // Abandonner
+  PassToNextRound(1);
+  storage::ResetFaults();
+  EXPECT_TRUE(script().ScriptEmpty());
+  EXPECT_NE(title.find("CAT01.JSONL"), std::string::npos) << title;
+  EXPECT_EQ(c.situation, 2);  // the passage went through without its line
+  EXPECT_EQ(c.inRunningCount, 4);
+  EXPECT_TRUE(History(1).empty());
+
+  // Recommencer writes the line once the file can be opened.
+  core::CategoryRecord& d = UseCategory(2, "DAMES", 1);
+  Match(d, AddPlayer(d, "A", ""), AddPlayer(d, "B", ""), {21, 3, 21, 3});
+  PickLine(9);
+  storage::SetFaultPlan(plan);
+  script().Key('r', 0x13);
+  PassToNextRound(2);
+  storage::ResetFaults();
+  EXPECT_TRUE(script().ScriptEmpty());
+  EXPECT_EQ(d.situation, core::kFinished);
+  EXPECT_EQ(History(2).size(), 1u);
 }
 
 TEST_F(NextRoundTest, FailedReportOrAbandonedSelectionLeaveTheCategoryAlone) {
