@@ -4,6 +4,7 @@
 #include "players/player_line.h"
 #include "tui/drawing.h"
 #include "tui/list_window.h"
+#include "tui/palette.h"
 
 namespace zav::players {
 
@@ -44,7 +45,7 @@ void ConfigurePlayersToPlace(PlayersToPlaceList& list, const core::PlayerRefList
 void DrawPlayersToPlaceWindow(const tui::PickColours& colours) {
   tui::SetColours(colours.line);
   tui::DrawListWindow(0, kTopRow - 1, kBottomRow + 1, true);
-  tui::SetColours({colours.line.background, 15});
+  tui::SetColours({colours.line.background, tui::kBoxTitle});
   tui::WriteAt(10, kTopRow - 1, " Joueurs à répartir "_cp);
   tui::DrawScrollMarks(kScrollColumn, kTopRow, kBottomRow);
 }

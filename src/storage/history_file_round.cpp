@@ -40,7 +40,7 @@ HistoryRound ClosedRound(int category, core::CategoryRecord& c, const core::Play
     for (int k = 0; k < core::kSetsPerMatch; ++k) match.sets[k] = {m->setScores[k].score1, m->setScores[k].score2};
     round.matches.push_back(match);
   }
-  if (c.situation == 1 && reached == core::kFinished && c.firstMatch != nullptr && round.matches.size() == 1) {
+  if (c.situation == core::kFinal && reached == core::kFinished && c.firstMatch != nullptr && round.matches.size() == 1) {
     const HistoryMatch& final = round.matches.front();
     const HistoryPlayer &a = round.players[final.player1], &b = round.players[final.player2];
     if (a.points != b.points) round.winner = a.points > b.points ? final.player1 : final.player2;
