@@ -39,14 +39,17 @@ SaveSetSources LocateSaveSet() {
   const bool renaming = !Exists(kSaveTempNames[0]);
   for (int i = 0; i < 3; ++i) {
     s.paths[i] = kSaveFileNames[i];
-    if (undo && Exists(kSaveBackupNames[i])) s.paths[i] = kSaveBackupNames[i];
-    else if (!undo && renaming && Exists(kSaveTempNames[i])) s.paths[i] = kSaveTempNames[i];
+    // Putting the old set back: each file is its backup, or none at all.
+    if (undo) s.paths[i] = Exists(kSaveBackupNames[i]) ? kSaveBackupNames[i] : std::string();
+    else if (renaming && Exists(kSaveTempNames[i])) s.paths[i] = kSaveTempNames[i];
   }
   return s;
 }
 
 bool SaveSetPresent(const SaveSetSources& s) {
-  return Exists(s.paths[0]) && Exists(s.paths[1]) && Exists(s.paths[2]);
+  for (const std::string& path : s.paths)
+    if (path.empty() || !Exists(path)) return false;
+  return true;
 }
 
 bool ReadBytes(const std::string& path, std::string& bytes) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "publish/bracket.h"
@@ -148,6 +150,63 @@ TEST_F(ExportTest, BadInputIsRefusedAndLeavesTheFolderAlone) {
   EXPECT_EQ(none.outcome, ExportOutcome::kBadInput);
   EXPECT_TRUE(Has(none.message, "CATEGORI.ZAV")) << none.message;
   EXPECT_EQ(ReadBytes("out/index.html"), before);
+}
+
+// The names in the folder, with their sizes.
+std::string Listing() {
+  std::string listing;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) listing += n + (fs::is_regular_file(n) ? ":" + std::to_string(fs::file_size(n)) : "") + " ";
+  return listing;
+}
+
+TEST_F(ExportTest, ASaveCutShortIsReadAsItsRecoveryWouldLeaveItWithoutWriting) {
+  PlayTournament();
+  ASSERT_EQ(ExportOnce("good").outcome, ExportOutcome::kDone);
+  const std::string good = ReadBytes("good/categorie-01.html");
+  const std::string players = ReadBytes("JOUEURS.ZAV");
+  struct Case {
+    const char* what;
+    std::function<void()> cut;
+  } cases[] = {
+      {"renames begun: the new players file still to be renamed",
+       [&] {
+         fs::rename("JOUEURS.ZAV", "JOUEURS.ZA$");
+         WriteBytes("JOUEURS.ZAV", "an older set");
+       }},
+      {"renames not begun: the temporary files are dropped",
+       [&] {
+         WriteBytes("CATEGORI.ZA$", "half");
+         WriteBytes("JOUEURS.ZA$", "a new set");
+       }},
+      {"a failed rename being undone: the backups",
+       [&] {
+         for (int i = 0; i < 3; ++i) fs::copy_file(storage::kSaveFileNames[i], storage::kSaveBackupNames[i]);
+         WriteBytes("JOUEURS.ZAV", "a set half renamed");
+         WriteBytes(storage::kSaveUndoName, "");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.cut();
+    fs::remove_all("out");
+    const std::string before = Listing();
+    const ExportResult r = ExportOnce("out");
+    ASSERT_EQ(r.outcome, ExportOutcome::kDone) << r.message;
+    fs::remove_all("out");
+    EXPECT_EQ(Listing(), before);  // nothing recovered, nothing written
+    ASSERT_EQ(ExportOnce("out").outcome, ExportOutcome::kDone);
+    EXPECT_EQ(ReadBytes("out/categorie-01.html"), good);
+    for (const char* name : {"CATEGORI.ZA$", "JOUEURS.ZA$", "MATCHES.ZA$", "CATEGORI.ZA~", "JOUEURS.ZA~",
+                             "MATCHES.ZA~", "RETOUR.ZA$"})
+      fs::remove(name);
+    WriteBytes("JOUEURS.ZAV", players);
+  }
+  // Undoing a first save, which had no backup: there is no set.
+  WriteBytes(storage::kSaveUndoName, "");
+  EXPECT_EQ(ExportOnce("out").outcome, ExportOutcome::kBadInput);
 }
 
 TEST_F(ExportTest, TheBracketJoinsOnlyPairsWhosePlayersComeFromThem) {
