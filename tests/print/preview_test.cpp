@@ -177,13 +177,16 @@ TEST_F(PreviewTest, AfterHelpThePreviewReadsItsOwnIndexAndPrintsItsOwnFile) {
 }
 
 TEST_F(PreviewTest, WithoutPrinterTypeTheKeyITellsSoAndPrintsNothing) {
-  UseFile(1, Numbered(5));
-  std::string line;
-  script().Key(kPrintKey.character, kPrintKey.scan).Then([&] { line = Text(14, 10, 52); });
-  Run(1, {kEnter});
-  EXPECT_NE(line.find("Aucun type d'imprimante"), std::string::npos) << line;
-  EXPECT_TRUE(printer.bytes.empty());
-  EXPECT_EQ(printer.begins, 0);
+  // i, I and Alt-I alike.
+  for (const Input& key : {kPrintKey, Key('I', 0x17), Extended(0x17)}) {
+    UseFile(1, Numbered(5));
+    std::string line;
+    script().Key(key).Then([&] { line = Text(14, 10, 52); });
+    Run(1, {kEnter});
+    EXPECT_NE(line.find("Aucun type d'imprimante"), std::string::npos) << line;
+    EXPECT_TRUE(printer.bytes.empty());
+    EXPECT_EQ(printer.begins, 0);
+  }
 }
 
 TEST_F(PreviewTest, PrintingWrapsTheLinesAndEndsWithOneFormFeed) {
