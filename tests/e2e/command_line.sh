@@ -58,3 +58,11 @@ for f in CATEGORI.ZAV JOUEURS.ZAV MATCHES.ZAV CAT01.PRN; do
   [ -f "$E2E_DIR/tournoi/$f" ] || fail "$f not written in the tournament folder"
 done
 [ "$(ls -A "$E2E_DIR")" = "$before" ] || fail "files written in the start folder: $(ls -A "$E2E_DIR")"
+
+# A relative --export folder is read from where zav was started, not from
+# the tournament folder.
+cd "$E2E_DIR"
+run_zav --export pages tournoi
+[ "$rc" = 0 ] || fail "--export with a folder gave exit status $rc: $(cat "$E2E_DIR/err")"
+[ -f "$E2E_DIR/pages/index.html" ] || fail "no pages in the start folder's pages"
+[ ! -e "$E2E_DIR/tournoi/pages" ] || fail "pages written under the tournament folder"

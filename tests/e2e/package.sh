@@ -81,7 +81,7 @@ wait_gone "AIDE"
 quit_zav
 wait_for "EXIT=0"
 snapshot >"$E2E_DIR/after"
-written="$(comm -13 "$E2E_DIR/before" "$E2E_DIR/after" | grep -vE '^\./(tournoi|\.cache/zav)(/| )' | grep -vE '^\. |^\./(before|after) ' || true)"
+written="$(comm -13 "$E2E_DIR/before" "$E2E_DIR/after" | grep -vE '^\./(tournoi(/| )|\.cache |\.cache/zav(/| ))' | grep -vE '^\. |^\./(before|after) ' || true)"
 [ -z "$written" ] || fail "files written outside the tournament folder and the cache: $written"
 [ -e "$E2E_DIR/tournoi/ZAV.INI" ] || fail "the options were not written in the tournament folder"
 
