@@ -85,12 +85,11 @@ int main() {
   if (mkdtemp(pattern) == nullptr) return 1;
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(pattern);
-  storage::SetSilentFailures(true);
   std::printf("%-28s %10s %10s %12s %10s\n", "tournament", "save ms", "restore ms", "cp+sync ms", "save/cp");
   for (int scale : {1, 2}) {
     FillTournament(scale);
-    const double save = BestMs([] { return storage::SaveFiles(); });
-    const double restore = BestMs([] { return storage::RestoreFiles(); });
+    const double save = BestMs([] { return storage::SaveFiles(storage::NeverAgain).ok(); });
+    const double restore = BestMs([] { return storage::RestoreFiles(storage::NeverAgain).ok(); });
     std::filesystem::create_directory("copy");
     const double copy = BestMs([] {
       return std::system("cp CATEGORI.ZAV JOUEURS.ZAV MATCHES.ZAV copy/ && sync") == 0;

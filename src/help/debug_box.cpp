@@ -6,6 +6,7 @@
 #include "core/records.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
+#include "storage/file_result.h"
 #include "tui/detection.h"
 #include "tui/drawing.h"
 #include "tui/error_box.h"
@@ -103,7 +104,7 @@ void DrawValues(const DebugFigures& f) {
   Value(48, 17, Hex4(f.ss));
   Value(63, 17, Hex4(f.sp));
   Value(47, 19, f.diskKnown ? std::to_string(f.freeDiskBytes / 1024) : std::string("(Erreur)"));
-  Value(38, 20, tui::CurrentFileName);
+  Value(38, 20, storage::LastFileName());
 }
 
 }  // namespace

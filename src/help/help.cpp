@@ -3,6 +3,8 @@
 #include "help/debug_box.h"
 #include "help/help_file_location.h"
 #include "help/help_viewer.h"
+#include "screens/index_boxes.h"
+#include "screens/file_error_dialogue.h"
 #include "storage/file_slots.h"
 #include "storage/index_files.h"
 
@@ -25,12 +27,12 @@ HelpText IndexedHelpText() {
   HelpText text;
   text.open = [] {
     storage::BindFile(storage::kHelpSlot, storage::kHelpFileName, storage::HelpTextPath());
-    return storage::OpenFile(storage::kHelpSlot);
+    return storage::OpenFile(storage::kHelpSlot, screens::FileErrorDialogue).ok();
   };
-  text.close = [] { storage::CloseFile(storage::kHelpSlot); };
+  text.close = [] { storage::CloseFile(storage::kHelpSlot, screens::FileErrorDialogue); };
   text.count = storage::LineTable.lineCount;
   text.read = [](int line, std::string& out) {
-    if (!storage::ReadIndexedLine(storage::kHelpSlot, line)) return false;
+    if (!storage::ReadIndexedLine(storage::kHelpSlot, line, screens::FileErrorDialogue)) return false;
     out = storage::LineBuffer(storage::kHelpSlot);
     return true;
   };
@@ -42,7 +44,7 @@ HelpText IndexedHelpText() {
 void RunHelp(int topic) {
   UseHelpFile();
   // A failed build or load has said why; there is no help this time.
-  if (!storage::PrepareHelpIndex()) return;
+  if (!screens::PrepareHelpIndex()) return;
   RunViewer(topic, IndexedHelpText());
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/text.h"
 #include "settings/settings.h"
+#include "screens/file_error_dialogue.h"
+#include "screens/index_boxes.h"
 #include "storage/file_slots.h"
 #include "storage/index_files.h"
 #include "tui/error_box.h"
@@ -35,20 +37,20 @@ void AskToPrint(int category) {
 }  // namespace
 
 void PrintCategory(int category) {
-  if (storage::BuildIndex(storage::kPrintIndexKind, category) && storage::LoadIndex(storage::kPrintIndexKind))
+  if (screens::BuildIndex(storage::kPrintIndexKind, category) && screens::LoadIndex(storage::kPrintIndexKind))
     Preview(category);
 }
 
 void Preview(int category) {
   const std::string name = storage::PrintFileName(category);
-  tui::CurrentFileName = name;
+  storage::SetLastFileName(name);
   storage::BindFile(storage::kPrintSlot, name);
   tui::ViewerLines lines;
-  lines.open = [] { return storage::OpenFile(storage::kPrintSlot); };
-  lines.close = [] { storage::CloseFile(storage::kPrintSlot); };
+  lines.open = [] { return storage::OpenFile(storage::kPrintSlot, screens::FileErrorDialogue).ok(); };
+  lines.close = [] { storage::CloseFile(storage::kPrintSlot, screens::FileErrorDialogue); };
   lines.count = LineTable.lineCount;
   lines.read = [](int line, std::string& out) {
-    if (!storage::ReadIndexedLine(storage::kPrintSlot, line)) return false;
+    if (!storage::ReadIndexedLine(storage::kPrintSlot, line, screens::FileErrorDialogue)) return false;
     out = storage::LineBuffer(storage::kPrintSlot);
     return true;
   };
@@ -65,7 +67,7 @@ void Preview(int category) {
   };
   // Help shown meanwhile has put its own index in the line table.
   config.resume = [] {
-    return LineTable.loadedIndex == storage::kPrintIndexLoaded || storage::LoadIndex(storage::kPrintIndexKind);
+    return LineTable.loadedIndex == storage::kPrintIndexLoaded || screens::LoadIndex(storage::kPrintIndexKind);
   };
   tui::RunTextViewer(1, config, lines);
 }

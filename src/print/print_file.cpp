@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "print/report_lines.h"
+#include "screens/file_error_dialogue.h"
 #include "storage/file_slots.h"
 #include "storage/index_files.h"
 #include "tui/progress_box.h"
@@ -23,14 +24,14 @@ static_assert(kInitLine.size() == 56);
 
 bool WritePrintLine(std::string_view line) {
   storage::LineBuffer(storage::kPrintSlot) = line;
-  return storage::WriteItem(storage::kPrintSlot);
+  return storage::WriteItem(storage::kPrintSlot, screens::FileErrorDialogue).ok();
 }
 
 bool WritePrintFileHeading(int category) {
   storage::BindFile(storage::kPrintSlot, storage::PrintFileName(category));
-  if (!storage::CreateFile(storage::kPrintSlot)) return false;
+  if (!storage::CreateFile(storage::kPrintSlot, screens::FileErrorDialogue)) return false;
   const bool written = WriteHeading(core::Category(category), platform::GetSystemDate(), WritePrintLine);
-  return storage::CloseFile(storage::kPrintSlot) && written;
+  return storage::CloseFile(storage::kPrintSlot, screens::FileErrorDialogue) && written;
 }
 
 bool InitPrintFile(int category) {

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "print/preview.h"
 #include "print/printer_output.h"
+#include "screens/file_error_dialogue.h"
 #include "storage/file_slots.h"
 #include "storage/index_files.h"
 #include "tui/error_box.h"
@@ -41,11 +42,11 @@ bool PrintOnce(int category) {
   gEscapeTyped = false;
   // The category's own file, whatever name help or a save left behind.
   storage::BindFile(storage::kPrintSlot, storage::PrintFileName(category));
-  if (!storage::OpenFile(storage::kPrintSlot) || !ResetPrinter()) return false;
+  if (!storage::OpenFile(storage::kPrintSlot, screens::FileErrorDialogue) || !ResetPrinter()) return false;
   bool sent = true, creditSeen = false;
   while (sent && !storage::AtEnd(storage::kPrintSlot)) {
     if (EscapeTyped()) break;
-    if (!storage::ReadItem(storage::kPrintSlot)) break;
+    if (!storage::ReadItem(storage::kPrintSlot, screens::FileErrorDialogue)) break;
     sent = PrintFileLine(storage::LineBuffer(storage::kPrintSlot), creditSeen);
   }
   return PrintChar(kFormFeed) && sent;

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "print/print_file.h"
 #include "print/report_lines.h"
+#include "screens/file_error_dialogue.h"
 #include "storage/directory.h"
 #include "storage/file_slots.h"
 #include "storage/index_files.h"
@@ -32,12 +33,12 @@ bool AppendRoundReport(int category, const core::PlayerRefNode* ranking) {
     return false;
   }
   storage::BindFile(storage::kPrintSlot, name);
-  if (!storage::AppendFile(storage::kPrintSlot)) return false;
+  if (!storage::AppendFile(storage::kPrintSlot, screens::FileErrorDialogue)) return false;
   // A report given up half-way is taken out again, so that the passage
   // tried again writes its section once.
   const std::uint32_t size = storage::TextPosition(storage::kPrintSlot);
   const bool written = WriteRoundReport(core::Category(category), ranking, WritePrintLine);
-  const bool ok = storage::CloseFile(storage::kPrintSlot) && written;
+  const bool ok = storage::CloseFile(storage::kPrintSlot, screens::FileErrorDialogue) && written;
   if (!ok) storage::TruncateFile(name, static_cast<off_t>(size));
   return ok;
 }

@@ -3,11 +3,11 @@
 #include "core/category_table.h"
 #include "options/options_dialog.h"
 #include "print/preview.h"
+#include "screens/save_restore.h"
 #include "shell/category_chooser.h"
 #include "shell/category_dialog.h"
 #include "shell/category_list.h"
 #include "shell/management_menu.h"
-#include "storage/save_all.h"
 #include "tui/message_box.h"
 #include "tui/message_numbers.h"
 
@@ -48,17 +48,17 @@ void PrintingCommand() {
   print::PrintCategory(category);
 }
 
-void SaveCommand() { storage::SaveAll(false); }
+void SaveCommand() { screens::SaveAll(false); }
 
 void RestoreCommand() {
-  if (tui::MessageBox(tui::kConfirmRestoreBox)) storage::RestoreAll();
+  if (tui::MessageBox(tui::kConfirmRestoreBox)) screens::RestoreAll();
   for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
 }
 
 void OptionsCommand() { options::OptionsDialog(); }
 
 bool QuitCommand() {
-  if (tui::MessageBox(tui::kSaveBeforeQuitBox)) storage::SaveAll(false);
+  if (tui::MessageBox(tui::kSaveBeforeQuitBox)) screens::SaveAll(false);
   return tui::MessageBox(tui::kConfirmQuitBox);
 }
 

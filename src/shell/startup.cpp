@@ -11,7 +11,9 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
+#include "screens/save_restore.h"
 #include "storage/folder_lock.h"
+#include "storage/index_files.h"
 #include "storage/options_file.h"
 #include "storage/save_all.h"
 #include "tui/colour_scheme.h"
@@ -36,6 +38,7 @@ void ReportToErrorBox(std::uint16_t code) { tui::ErrorBox(code); }
 // Runs behind the splash's "Initialisations en cours...".
 void PrepareServices() {
   storage::ReadOptions();
+  storage::RemoveLeftoverIndexScratch();
   // A mouse that cannot start stays wanted (and is written back so): only
   // MouseInfo says it is out of use for this run.
   if (settings::Settings.mouseWanted) tui::InitMouse();
@@ -113,7 +116,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
     return 0;
   }
   tui::SetHelpHooks(help::RunHelp, help::RunDebugBox);
-  storage::PrepareSaving();
+  screens::PrepareSaving();
 
   RunSplash(PrepareServices);
   LoadKeyHintGlyphs(primary);

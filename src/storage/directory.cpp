@@ -60,7 +60,11 @@ int OnDescriptor(const std::string& path, int flags, Operation operation) {
 
 int RemoveFile(const std::string& path) {
   if (sys::Uninterrupted([&] { return sys::Unlink(path.c_str()); }) == 0 || errno == ENOENT) return 0;
-  return errno;
+  const int error = errno;
+  // Read-only media answer EROFS even for a name that is not there:
+  // nothing to remove is no failure.
+  if (error == EROFS && !FileExists(path)) return 0;
+  return error;
 }
 
 int RenameFile(const std::string& from, const std::string& to) {

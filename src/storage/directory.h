@@ -8,7 +8,7 @@
 
 namespace zav::storage {
 
-// Removes `path`; a missing file is no error.
+// Removes `path`; a missing file is no error, on read-only media too.
 int RemoveFile(const std::string& path);
 // Puts `from` in place of `to` in one step.
 int RenameFile(const std::string& from, const std::string& to);

@@ -6,6 +6,9 @@ namespace zav::storage {
 
 inline constexpr std::uint16_t kReadPastEnd = 100;  // a short read: the file ends inside a record
 inline constexpr std::uint16_t kNotOpen = 103;
+inline constexpr std::uint16_t kWriteProtected = 150;  // EROFS: read-only media
+// Not an error of the file: the user stopped the work (Escape). No box.
+inline constexpr std::uint16_t kStoppedByUser = 0xFFFF;
 // An error the box has no text for shows as this base plus errno, with the
 // box's generic text and the retry buttons.
 inline constexpr std::uint16_t kUnknownErrorBase = 200;

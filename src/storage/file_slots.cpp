@@ -10,7 +10,6 @@
 #include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage/system_calls.h"
-#include "tui/error_box.h"
 
 namespace zav::storage {
 
@@ -38,17 +37,12 @@ struct Slot {
 };
 
 Slot gSlots[kSlotCount];
-bool gSilent = false;
+std::string gLastFileName;
 
 Slot& At(int slot) { return gSlots[static_cast<std::size_t>(slot - 1)]; }
 bool IsText(int slot) { return kRecordSizes[slot - 1] == 0; }
 
-// The dialogue after a failed operation: true to do it again.
-bool AskRetry(int slot, std::uint16_t code, bool silent) {
-  tui::CurrentFileName = At(slot).name;
-  if (silent || gSilent || slot == kOptionsSlot) return false;
-  return tui::ErrorBox(code);
-}
+FileResult Result(int slot, std::uint16_t code) { return {At(slot).name, code}; }
 
 void Release(Slot& s) {
   if (s.fd >= 0) sys::Close(s.fd);
@@ -103,20 +97,19 @@ void RewindTo(Slot& s, off_t offset) {
   s.length = s.used = 0;
 }
 
-// Runs `attempt` (0 or an error code) until it succeeds or the user gives up.
+// Runs `attempt` (0 or an error code) until it succeeds or `again` gives up.
 template <class Attempt>
-bool WithRetry(int slot, bool silent, Attempt attempt) {
+FileResult WithRetry(int slot, const AskAgain& again, Attempt attempt) {
   for (;;) {
-    const std::uint16_t code = attempt();
-    if (code == 0) return true;
-    if (!AskRetry(slot, code, silent)) return false;
+    SetLastFileName(At(slot).name);
+    const FileResult result = Result(slot, attempt());
+    if (result.ok() || !again(result)) return result;
   }
 }
 
 int OpenFor(int slot, int flags) {
   Slot& s = At(slot);
   Release(s);
-  tui::CurrentFileName = s.name;
   const int fd = sys::Uninterrupted([&] { return sys::Open(s.path.c_str(), flags); });
   if (fd < 0) return errno;
   s.fd = fd;
@@ -182,6 +175,39 @@ std::uint16_t WriteBytes(Slot& s, const void* data, std::size_t size) {
   return 0;
 }
 
+// WriteWholeFile, with or without the sync of the data.
+FileResult WriteFile(int slot, std::string_view name, std::string_view path,
+                     const std::function<FileResult()>& produce, const AskAgain& again, bool sync) {
+  BindFile(slot, name, path);
+  Slot& s = At(slot);
+  FileResult result;
+  for (;;) {
+    result = CreateFile(slot, again);
+    if (!result) break;
+    result = produce();
+    if (!result) break;
+    std::uint16_t code = 0;
+    if (const int e = Flush(s); e != 0) {
+      code = ErrorCode(e, Transfer::kWrite);
+    } else {
+      int e2 = !sync || sys::Uninterrupted([&] { return sys::FSync(s.fd); }) == 0 ? 0 : errno;
+      const int fd = s.fd;
+      s.fd = -1;
+      Release(s);
+      if (sys::Close(fd) != 0 && e2 == 0) e2 = errno;
+      if (e2 == 0) return Result(slot, 0);
+      code = ErrorCode(e2, Transfer::kWrite);
+    }
+    Release(s);
+    result = Result(slot, code);
+    SetLastFileName(s.name);
+    if (!again(result)) break;
+  }
+  Release(s);
+  sys::Unlink(s.path.c_str());
+  return result;
+}
+
 }  // namespace
 
 void BindFile(int slot, std::string_view name) { BindFile(slot, name, name); }
@@ -193,8 +219,8 @@ void BindFile(int slot, std::string_view name, std::string_view path) {
   s.path = path;
 }
 
-bool CreateFile(int slot) {
-  const bool ok = WithRetry(slot, false, [&]() -> std::uint16_t {
+FileResult CreateFile(int slot, const AskAgain& again) {
+  FileResult ok = WithRetry(slot, again, [&]() -> std::uint16_t {
     const int e = OpenFor(slot, O_WRONLY | O_CREAT | O_TRUNC);
     return e == 0 ? 0 : ErrorCode(e, Transfer::kOther);
   });
@@ -202,8 +228,8 @@ bool CreateFile(int slot) {
   return ok;
 }
 
-bool OpenFile(int slot) {
-  const bool ok = WithRetry(slot, slot == kIndexSlot, [&]() -> std::uint16_t {
+FileResult OpenFile(int slot, const AskAgain& again) {
+  FileResult ok = WithRetry(slot, again, [&]() -> std::uint16_t {
     const int e = OpenFor(slot, O_RDONLY);
     return e == 0 ? 0 : ErrorCode(e, Transfer::kOther);
   });
@@ -211,9 +237,9 @@ bool OpenFile(int slot) {
   return ok;
 }
 
-bool AppendFile(int slot) {
+FileResult AppendFile(int slot, const AskAgain& again) {
   off_t end = 0;
-  const bool ok = WithRetry(slot, false, [&]() -> std::uint16_t {
+  FileResult ok = WithRetry(slot, again, [&]() -> std::uint16_t {
     if (const int e = OpenFor(slot, O_RDWR); e != 0) return ErrorCode(e, Transfer::kOther);
     Slot& s = At(slot);
     struct stat info {};
@@ -233,20 +259,18 @@ bool AppendFile(int slot) {
   return ok;
 }
 
-bool ReadItem(int slot) {
+FileResult ReadItem(int slot, const AskAgain& again) {
   Slot& s = At(slot);
-  return WithRetry(slot, false, [&]() -> std::uint16_t {
-    tui::CurrentFileName = s.name;
+  return WithRetry(slot, again, [&]() -> std::uint16_t {
     if (s.mode != Mode::kRead) return kNotOpen;
     return IsText(slot) ? ReadLine(s) : ReadRecord(s, kRecordSizes[slot - 1]);
   });
 }
 
-bool WriteItem(int slot) {
+FileResult WriteItem(int slot, const AskAgain& again) {
   Slot& s = At(slot);
   if (IsText(slot) && s.line.size() > kMaxLine) s.line.resize(kMaxLine);
-  return WithRetry(slot, false, [&]() -> std::uint16_t {
-    tui::CurrentFileName = s.name;
+  return WithRetry(slot, again, [&]() -> std::uint16_t {
     if (s.mode != Mode::kWrite) return kNotOpen;
     if (!IsText(slot)) return WriteBytes(s, s.record, kRecordSizes[slot - 1]);
     std::string item = s.line;
@@ -255,11 +279,10 @@ bool WriteItem(int slot) {
   });
 }
 
-bool SeekText(int slot, std::uint32_t position) {
+FileResult SeekText(int slot, std::uint32_t position, const AskAgain& again) {
   Slot& s = At(slot);
   const off_t offset = slot == kIndexSlot ? static_cast<off_t>(position) * 4 : static_cast<off_t>(position);
-  return WithRetry(slot, false, [&]() -> std::uint16_t {
-    tui::CurrentFileName = s.name;
+  return WithRetry(slot, again, [&]() -> std::uint16_t {
     if (s.mode == Mode::kClosed) return kNotOpen;
     if (s.mode == Mode::kWrite) {
       if (const int e = Flush(s); e != 0) return ErrorCode(e, Transfer::kWrite);
@@ -276,28 +299,29 @@ std::uint32_t TextPosition(int slot) {
   return static_cast<std::uint32_t>(s.bufferOffset + static_cast<off_t>(pending));
 }
 
-bool CloseFile(int slot) {
+FileResult CloseFile(int slot, const AskAgain& again) {
   Slot& s = At(slot);
-  if (s.mode == Mode::kClosed) return true;
-  tui::CurrentFileName = s.name;
+  if (s.mode == Mode::kClosed) return Result(slot, 0);
+  SetLastFileName(s.name);
   if (s.mode == Mode::kWrite) {
-    const bool flushed = WithRetry(slot, false, [&]() -> std::uint16_t {
+    FileResult flushed = WithRetry(slot, again, [&]() -> std::uint16_t {
       const int e = Flush(s);
       return e == 0 ? 0 : ErrorCode(e, Transfer::kWrite);
     });
     if (!flushed) {
       Release(s);
-      return false;
+      return flushed;
     }
   }
   const int fd = s.fd;
   s.fd = -1;
   Release(s);
   if (sys::Close(fd) != 0) {
-    AskRetry(slot, ErrorCode(errno, Transfer::kWrite), false);  // nothing left to retry on
-    return false;
+    const FileResult failed = Result(slot, ErrorCode(errno, Transfer::kWrite));
+    again(failed);  // nothing left to do again
+    return failed;
   }
-  return true;
+  return Result(slot, 0);
 }
 
 bool AtEnd(int slot) {
@@ -314,52 +338,29 @@ std::size_t RecordSize(int slot) { return kRecordSizes[slot - 1]; }
 std::string& LineBuffer(int slot) { return At(slot).line; }
 const std::string& SlotFileName(int slot) { return At(slot).name; }
 
-bool WriteWholeFile(int slot, std::string_view name, std::string_view path,
-                    const std::function<bool()>& produce) {
-  BindFile(slot, name, path);
-  Slot& s = At(slot);
-  for (;;) {
-    if (!CreateFile(slot)) break;
-    if (!produce()) break;
-    std::uint16_t code = 0;
-    if (const int e = Flush(s); e != 0) {
-      code = ErrorCode(e, Transfer::kWrite);
-    } else {
-      int e2 = sys::Uninterrupted([&] { return sys::FSync(s.fd); }) == 0 ? 0 : errno;
-      const int fd = s.fd;
-      s.fd = -1;
-      Release(s);
-      if (sys::Close(fd) != 0 && e2 == 0) e2 = errno;
-      if (e2 == 0) return true;
-      code = ErrorCode(e2, Transfer::kWrite);
-    }
-    Release(s);
-    if (!AskRetry(slot, code, false)) break;
-  }
-  Release(s);
-  sys::Unlink(s.path.c_str());
-  return false;
+FileResult WriteWholeFile(int slot, std::string_view name, std::string_view path,
+                          const std::function<FileResult()>& produce, const AskAgain& again) {
+  return WriteFile(slot, name, path, produce, again, true);
 }
 
-bool ReplaceWholeFile(int slot, std::string_view name, const std::string& path, const std::string& scratch,
-                      const std::function<bool()>& produce, const std::string& backup) {
-  if (!WriteWholeFile(slot, name, scratch, produce)) return false;
+FileResult ReplaceWholeFile(int slot, std::string_view name, const std::string& path, const std::string& scratch,
+                            const std::function<FileResult()>& produce, const AskAgain& again,
+                            const std::string& backup, bool sync) {
+  if (FileResult written = WriteFile(slot, name, scratch, produce, again, sync); !written) return written;
   if (!backup.empty()) KeepBackup(path, backup);
   for (;;) {
     const int e = RenameFile(scratch, path);
-    if (e == 0) return true;
-    if (!AskRetry(slot, ErrorCode(e, Transfer::kWrite), false)) break;
+    if (e == 0) return Result(slot, 0);
+    const FileResult failed = Result(slot, ErrorCode(e, Transfer::kWrite));
+    if (!again(failed)) {
+      RemoveFile(scratch);
+      return failed;
+    }
   }
-  RemoveFile(scratch);
-  return false;
 }
 
-bool RetryAfterError(std::string_view name, std::uint16_t code) {
-  tui::CurrentFileName = name;
-  return !gSilent && tui::ErrorBox(code);
-}
-
-void SetSilentFailures(bool silent) { gSilent = silent; }
+const std::string& LastFileName() { return gLastFileName; }
+void SetLastFileName(std::string_view name) { gLastFileName = name; }
 
 void ResetFileSlots() {
   for (Slot& s : gSlots) {
@@ -369,7 +370,7 @@ void ResetFileSlots() {
     s.line.clear();
     std::memset(s.record, 0, sizeof s.record);
   }
-  gSilent = false;
+  gLastFileName.clear();
 }
 
 }  // namespace zav::storage

@@ -2,14 +2,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
-#include "platform/text.h"
 #include "storage/file_errors.h"
 #include "storage/file_slots.h"
 #include "storage/little_endian.h"
-#include "tui/error_box.h"
-#include "tui/progress_box.h"
 
 namespace zav::storage {
 
@@ -17,14 +15,29 @@ LineTableRecord LineTable;
 
 namespace {
 
-using namespace zav::platform::literals;
+// Asks `interrupted` once every few hundred lines, or sooner when the
+// lines come slowly (a slow disk), so that Escape is answered at once to
+// the eye without a look at the keyboard for every line.
+class KeyCheck {
+ public:
+  explicit KeyCheck(const Interrupted& interrupted) : interrupted_(interrupted), last_(Clock::now()) {}
+  bool Stop() {
+    if (++lines_ < kLinesBetweenKeyChecks && Clock::now() - last_ < kInterval) return false;
+    lines_ = 0;
+    last_ = Clock::now();
+    return interrupted_();
+  }
 
-constexpr std::string_view kBuildLine = " ║       Création du fichier d'index en cours...      ║ "_cp;
-constexpr std::string_view kLoadLine = " ║       Lecture du fichier d'index en cours...       ║ "_cp;
-constexpr std::string_view kTitle = " Fichier d'index "_cp;
-static_assert(kBuildLine.size() == 56 && kLoadLine.size() == 56);
-constexpr int kTitleColumn = 31;
-constexpr int kEscapeStatus = 1501;
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kInterval = std::chrono::milliseconds(kMillisecondsBetweenKeyChecks);
+  const Interrupted& interrupted_;
+  Clock::time_point last_;
+  int lines_ = kLinesBetweenKeyChecks - 1;  // the first line looks: a key typed before is seen at once
+};
+
+// The result of a build or a load stopped by the user: no file at fault.
+FileResult Stopped(int slot) { return {SlotFileName(slot), kStoppedByUser}; }
 
 // The index slot bound to the kind's index; the help's may lie outside the
 // current directory.
@@ -35,36 +48,35 @@ void BindIndexSlot(int kind) {
     BindFile(kIndexSlot, kPrintIndexName);
 }
 
-// One position a line until the text's end; false on Escape or a failure.
-bool WritePositions(int textSlot) {
-  tui::FlushKeys();
+// One position a line until the text's end.
+FileResult WritePositions(int textSlot, const AskAgain& again, const Interrupted& interrupted) {
+  KeyCheck keys(interrupted);
   while (!AtEnd(textSlot)) {
-    if (tui::KeyWaiting()) {
-      if (tui::ProgressBox::EscapeTyped()) return false;
-      continue;
-    }
+    if (keys.Stop()) return Stopped(textSlot);
     const std::uint32_t position = TextPosition(textSlot);
-    if (!ReadItem(textSlot)) return false;
+    if (FileResult r = ReadItem(textSlot, again); !r) return r;
     // Nothing read: the end, which a read error retried has hidden.
     if (TextPosition(textSlot) == position) break;
     Put32(RecordBuffer(kIndexSlot), position);
-    if (!WriteItem(kIndexSlot)) return false;
+    if (FileResult r = WriteItem(kIndexSlot, again); !r) return r;
   }
-  return true;
+  return Succeeded(SlotFileName(kIndexSlot));
 }
 
 // Reads positions into the table until the index ends or the table is full.
-bool ReadPositions() {
-  tui::FlushKeys();
+FileResult ReadPositions(const AskAgain& again, const Interrupted& interrupted) {
+  KeyCheck keys(interrupted);
   while (!AtEnd(kIndexSlot) && LineTable.lineCount < kMaxIndexedLines) {
-    if (tui::KeyWaiting()) {
-      if (tui::ProgressBox::EscapeTyped()) return false;
-      continue;
-    }
-    if (!ReadItem(kIndexSlot)) return false;
+    if (keys.Stop()) return Stopped(kIndexSlot);
+    if (FileResult r = ReadItem(kIndexSlot, again); !r) return r;
     LineTable.positions[++LineTable.lineCount] = Get32(RecordBuffer(kIndexSlot));
   }
-  return true;
+  return Succeeded(SlotFileName(kIndexSlot));
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -75,46 +87,51 @@ std::string PrintFileName(int category) {
   return name;
 }
 
-bool BuildIndex(int kind, int category) {
-  tui::ProgressBox box(kBuildLine, kTitle, kTitleColumn, kEscapeStatus);
+std::string IndexScratchPath(const std::string& index) { return index + "." + std::to_string(getpid()) + "~"; }
+
+FileResult BuildIndex(int kind, int category, const AskAgain& again, const Interrupted& interrupted) {
   const bool help = kind == kHelpIndexKind;
   const int textSlot = help ? kHelpSlot : kPrintSlot;
   if (help)
     BindFile(kHelpSlot, kHelpFileName, HelpTextPath());
   else
     BindFile(kPrintSlot, PrintFileName(category));
-  if (!OpenFile(textSlot)) return false;
+  if (FileResult r = OpenFile(textSlot, again); !r) return r;
   // Written whole under a name of this process's own, then put in place in
   // one step: a build killed or given up, or another program building the
   // same index, never leaves a torn index behind.
-  const std::string_view name = help ? kHelpIndexName : kPrintIndexName;
   const std::string path = help ? HelpIndexPath() : std::string(kPrintIndexName);
-  const std::string scratch = path + "." + std::to_string(getpid()) + "~";
+  const std::string scratch = IndexScratchPath(path);
   // A write tried again starts again from the text's first line.
-  const bool ok = ReplaceWholeFile(kIndexSlot, name, path, scratch,
-                                   [&] { return SeekText(textSlot, 0) && WritePositions(textSlot); });
-  CloseFile(textSlot);
-  return ok;
+  const FileResult r = ReplaceWholeFile(
+      kIndexSlot, BaseName(scratch), path, scratch,
+      [&] {
+        FileResult sought = SeekText(textSlot, 0, again);
+        return sought ? WritePositions(textSlot, again, interrupted) : sought;
+      },
+      again, {}, help);
+  CloseFile(textSlot, again);
+  return r;
 }
 
-bool LoadIndex(int kind) {
-  tui::ProgressBox box(kLoadLine, kTitle, kTitleColumn, kEscapeStatus);
+FileResult LoadIndex(int kind, const AskAgain& again, const Interrupted& interrupted) {
   LineTable.lineCount = 0;
   LineTable.loadedIndex = kNoIndexLoaded;
   BindIndexSlot(kind);
-  if (!OpenFile(kIndexSlot)) return false;
-  const bool ok = ReadPositions();
-  CloseFile(kIndexSlot);
-  if (ok) LineTable.loadedIndex = kind == kHelpIndexKind ? kHelpIndexLoaded : kPrintIndexLoaded;
-  return ok;
+  if (FileResult r = OpenFile(kIndexSlot, NeverAgain); !r) return r;
+  const FileResult r = ReadPositions(again, interrupted);
+  CloseFile(kIndexSlot, again);
+  if (r) LineTable.loadedIndex = kind == kHelpIndexKind ? kHelpIndexLoaded : kPrintIndexLoaded;
+  return r;
 }
 
-bool ReadIndexedLine(int slot, int n) {
+FileResult ReadIndexedLine(int slot, int n, const AskAgain& again) {
   for (;;) {
-    if (!SeekText(slot, LineTable.positions[n])) return false;
-    if (!AtEnd(slot)) return ReadItem(slot);
-    tui::CurrentFileName = SlotFileName(slot);
-    if (!tui::ErrorBox(kReadPastEnd)) return false;
+    if (FileResult r = SeekText(slot, LineTable.positions[n], again); !r) return r;
+    if (!AtEnd(slot)) return ReadItem(slot, again);
+    SetLastFileName(SlotFileName(slot));
+    const FileResult pastEnd{SlotFileName(slot), kReadPastEnd};
+    if (!again(pastEnd)) return pastEnd;
   }
 }
 

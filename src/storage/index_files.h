@@ -6,8 +6,11 @@
 // both viewers use.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "storage/file_result.h"
 
 namespace zav::storage {
 
@@ -35,28 +38,42 @@ struct LineTableRecord {
 
 extern LineTableRecord LineTable;
 
+// Asked now and then while an index is built or read (every few hundred
+// lines, or when some milliseconds have passed): true stops it (Escape).
+using Interrupted = std::function<bool()>;
+inline constexpr int kLinesBetweenKeyChecks = 256;
+inline constexpr int kMillisecondsBetweenKeyChecks = 20;
+
 // Writes the index of the help text (kind 5) or of the category's print
-// file (kind 6), in a box that Escape interrupts. False on Escape or when a
-// file operation failed and was given up.
-bool BuildIndex(int kind, int category = 0);
-// Reads the index into the line table, in the same box. A missing index
-// fails silently. An index longer than the table loads its first lines.
-// The table's tag names the index only when the loading succeeded.
-bool LoadIndex(int kind);
+// file (kind 6). The print file's index is only a cache, rebuilt at each
+// preview: it is not synced. Fails on `interrupted` or when a file
+// operation failed and `again` gave it up; opening the text asks `again`.
+FileResult BuildIndex(int kind, int category, const AskAgain& again, const Interrupted& interrupted);
+// Reads the index into the line table. A missing index fails silently (no
+// `again`). An index longer than the table loads its first lines. The
+// table's tag names the index only when the loading succeeded.
+FileResult LoadIndex(int kind, const AskAgain& again, const Interrupted& interrupted);
 
 // Reads line `n` (1 to the line count) of the text file open in `slot`
 // into its line buffer. A position past the end of the file (an index
-// that does not belong to it) is read error 100, with the retry question.
-bool ReadIndexedLine(int slot, int n);
+// that does not belong to it) is read error 100, given to `again`.
+FileResult ReadIndexedLine(int slot, int n, const AskAgain& again);
+
+// Where this process builds the index `index` before putting it in place.
+std::string IndexScratchPath(const std::string& index);
+// The index scratch files (ZAVPRN.NDX.<pid>~) that builds cut short left
+// in the current folder, of processes that no longer run on this machine,
+// removed. Run at start-up.
+void RemoveLeftoverIndexScratch();
 
 // True when ZAVHLP.NDX must be rebuilt: a file missing, a time unreadable
 // or zero, or the two modification times differ.
 bool HelpIndexStale();
 // Gives ZAVHLP.NDX the modification time of ZAV.HLP, exactly.
 void StampHelpIndex();
-// What F1 does before showing help: the help index built when stale and
-// loaded unless it is already there. False when there is no help this time.
-bool PrepareHelpIndex();
+// Makes the folders above ZAVHLP.NDX's place (private to the user, as a
+// cache is); a failure is left for the index's opening to report.
+void MakeHelpIndexFolders();
 
 // Where ZAV.HLP and ZAVHLP.NDX are opened (the error box still names them
 // so): the current directory unless the help has found them elsewhere.

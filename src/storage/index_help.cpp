@@ -8,9 +8,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "storage/file_errors.h"
 #include "storage/index_files.h"
-#include "tui/error_box.h"
 
 namespace zav::storage {
 
@@ -49,20 +47,6 @@ void StampHelpIndex() {
     platform::SetFileTime(gIndexPath.c_str(), text);
 }
 
-bool PrepareHelpIndex() {
-  if (LineTable.loadedIndex == kHelpIndexLoaded) return true;
-  if (HelpIndexStale()) {
-    // No folder to keep an index in (no home folder): the index is missing.
-    if (gIndexPath.empty()) {
-      tui::CurrentFileName = kHelpIndexName;
-      tui::ErrorBox(ErrorCode(ENOENT, Transfer::kOther));
-      return false;
-    }
-    MakeFoldersAbove(gIndexPath);
-    if (!BuildIndex(kHelpIndexKind)) return false;
-    StampHelpIndex();
-  }
-  return LoadIndex(kHelpIndexKind);
-}
+void MakeHelpIndexFolders() { MakeFoldersAbove(gIndexPath); }
 
 }  // namespace zav::storage

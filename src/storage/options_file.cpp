@@ -179,23 +179,24 @@ std::vector<std::string> OptionsLines(const settings::SettingsRecord& settings) 
 
 void ReadOptions() {
   BindFile(kOptionsSlot, kOptionsFile);
-  if (!OpenFile(kOptionsSlot)) return;
+  if (!OpenFile(kOptionsSlot, NeverAgain)) return;
   // A read error ends the reading; what was read so far stands.
-  while (!AtEnd(kOptionsSlot) && ReadItem(kOptionsSlot)) ApplyOptionsLine(LineBuffer(kOptionsSlot), settings::Settings);
-  CloseFile(kOptionsSlot);
+  while (!AtEnd(kOptionsSlot) && ReadItem(kOptionsSlot, NeverAgain)) ApplyOptionsLine(LineBuffer(kOptionsSlot), settings::Settings);
+  CloseFile(kOptionsSlot, NeverAgain);
   if (settings::IsKnownModel(settings::Settings.printerType))
     settings::Settings.printerCodes = settings::BuiltInPrinterCodes(settings::Settings.printerType);
 }
 
 void WriteOptions() {
   const std::vector<std::string> lines = OptionsLines(settings::Settings);
-  const bool replaced = ReplaceWholeFile(kOptionsSlot, kOptionsFile, kOptionsFile, kOptionsScratch, [&] {
+  // Never an error box: the earlier file stays when this one fails.
+  const FileResult replaced = ReplaceWholeFile(kOptionsSlot, kOptionsScratch, kOptionsFile, kOptionsScratch, [&] {
     for (const std::string& line : lines) {
       LineBuffer(kOptionsSlot) = line;
-      if (!WriteItem(kOptionsSlot)) return false;
+      if (FileResult r = WriteItem(kOptionsSlot, NeverAgain); !r) return r;
     }
-    return true;
-  }, kOptionsBackup);
+    return Succeeded(kOptionsScratch);
+  }, NeverAgain, kOptionsBackup);
   if (replaced) SyncDirectory();
 }
 

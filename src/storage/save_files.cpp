@@ -6,7 +6,7 @@
 #include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage/file_slots.h"
-#include "tui/error_box.h"
+#include "storage/save_set.h"
 
 namespace zav::storage {
 
@@ -14,145 +14,158 @@ namespace {
 
 constexpr int kSlots[3] = {kCategoriesSlot, kPlayersSlot, kMatchesSlot};
 
-bool WriteTemp(int file, const std::function<bool()>& produce) {
-  return WriteWholeFile(kSlots[file], kSaveFileNames[file], kSaveTempNames[file], produce);
+// Errors of the steps on names rather than open files: each result names
+// the file the failing step was about.
+FileResult NameResult(const char* name, int error) {
+  SetLastFileName(name);
+  return {name, error == 0 ? std::uint16_t{0} : ErrorCode(error, Transfer::kWrite)};
 }
 
-bool WriteCategories() {
-  for (const core::CategoryRecord& c : core::CategoryTable) {
+FileResult WriteTemp(int file, const std::function<FileResult()>& produce, const AskAgain& again) {
+  return WriteWholeFile(kSlots[file], kSaveTempNames[file], kSaveTempNames[file], produce, again);
+}
+
+FileResult WriteCategories(const CategoryArray& table, const AskAgain& again) {
+  for (const core::CategoryRecord& c : table) {
     EncodeCategory(c, RecordBuffer(kCategoriesSlot));
-    if (!WriteItem(kCategoriesSlot)) return false;
+    if (FileResult r = WriteItem(kCategoriesSlot, again); !r) return r;
   }
-  return true;
+  return Succeeded(kSaveTempNames[0]);
 }
 
-bool WritePlayers() {
+FileResult WritePlayers(const CategoryArray& table, const AskAgain& again) {
   for (int n = 1; n <= core::kCategoryCount; ++n)
-    for (const core::PlayerRecord* p = core::Category(n).firstPlayer; p != nullptr; p = p->next) {
+    for (const core::PlayerRecord* p = table[n - 1].firstPlayer; p != nullptr; p = p->next) {
       EncodePlayer(n, *p, RecordBuffer(kPlayersSlot));
-      if (!WriteItem(kPlayersSlot)) return false;
+      if (FileResult r = WriteItem(kPlayersSlot, again); !r) return r;
     }
-  return true;
+  return Succeeded(kSaveTempNames[1]);
 }
 
-bool WriteMatches() {
+FileResult WriteMatches(const CategoryArray& table, const AskAgain& again) {
   for (int n = 1; n <= core::kCategoryCount; ++n)
-    for (const core::MatchRecord* m = core::Category(n).firstMatch; m != nullptr; m = m->next) {
+    for (const core::MatchRecord* m = table[n - 1].firstMatch; m != nullptr; m = m->next) {
       EncodeMatch(n, *m, RecordBuffer(kMatchesSlot));
-      if (!WriteItem(kMatchesSlot)) return false;
+      if (FileResult r = WriteItem(kMatchesSlot, again); !r) return r;
     }
-  return true;
+  return Succeeded(kSaveTempNames[2]);
 }
 
 // Removes the temporary files, last to first: while CATEGORI.ZA$ is there,
 // a save cut short counts as not begun.
-int RemoveTemps() {
+FileResult RemoveTemps() {
   for (int file = 2; file >= 0; --file)
-    if (const int e = RemoveFile(kSaveTempNames[file]); e != 0) return e;
-  return 0;
+    if (const int e = RemoveFile(kSaveTempNames[file]); e != 0) return NameResult(kSaveTempNames[file], e);
+  return NameResult(kSaveTempNames[0], 0);
 }
 
 // Puts back file `file` as it was before the save: a copy of its backup
 // renamed over it, or no file when there was none.
-int PutBack(int file) {
-  tui::CurrentFileName = kSaveFileNames[file];
-  if (!FileExists(kSaveBackupNames[file])) return RemoveFile(kSaveFileNames[file]);
-  if (const int e = KeepBackup(kSaveBackupNames[file], kSaveTempNames[file]); e != 0) return e;
-  return RenameFile(kSaveTempNames[file], kSaveFileNames[file]);
+FileResult PutBack(int file) {
+  if (!FileExists(kSaveBackupNames[file])) return NameResult(kSaveFileNames[file], RemoveFile(kSaveFileNames[file]));
+  if (const int e = KeepBackup(kSaveBackupNames[file], kSaveTempNames[file]); e != 0)
+    return NameResult(kSaveTempNames[file], e);
+  return NameResult(kSaveFileNames[file], RenameFile(kSaveTempNames[file], kSaveFileNames[file]));
 }
 
 // The renames stopped part-way: the three files are put back from the
 // backups, which hold the old set once the renames have begun. The marker
 // is on disk first and goes last, so a program killed in between does all
-// of it again at the next save or restore. 0 or the errno.
-int PutBackOldSet() {
-  tui::CurrentFileName = kSaveFileNames[0];
+// of it again at the next save or restore.
+FileResult PutBackOldSet() {
   if (!FileExists(kSaveUndoName)) {
-    if (const int e = CreateEmptyFile(kSaveUndoName); e != 0) return e;
-    if (const int e = SyncDirectory(); e != 0) return e;
+    if (const int e = CreateEmptyFile(kSaveUndoName); e != 0) return NameResult(kSaveUndoName, e);
+    if (const int e = SyncDirectory(); e != 0) return NameResult(kSaveUndoName, e);
   }
   for (int file = 0; file < 3; ++file)
-    if (const int e = PutBack(file); e != 0) return e;
-  tui::CurrentFileName = kSaveFileNames[0];
-  if (const int e = SyncDirectory(); e != 0) return e;
-  if (const int e = RemoveTemps(); e != 0) return e;
-  if (const int e = RemoveFile(kSaveUndoName); e != 0) return e;
-  return SyncDirectory();
+    if (FileResult r = PutBack(file); !r) return r;
+  if (const int e = SyncDirectory(); e != 0) return NameResult(kSaveFileNames[0], e);
+  if (FileResult r = RemoveTemps(); !r) return r;
+  if (const int e = RemoveFile(kSaveUndoName); e != 0) return NameResult(kSaveUndoName, e);
+  return NameResult(kSaveUndoName, SyncDirectory());
 }
 
-// The renames had begun: the rest are done. 0 or the errno.
-int FinishRenames() {
+// The renames had begun: the rest are done.
+FileResult FinishRenames() {
   for (int file = 1; file < 3; ++file) {
-    tui::CurrentFileName = kSaveFileNames[file];
     if (!FileExists(kSaveTempNames[file])) continue;
-    if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0) return e;
+    if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0)
+      return NameResult(kSaveTempNames[file], e);
   }
-  return SyncDirectory();
+  return NameResult(kSaveFileNames[2], SyncDirectory());
 }
 
 bool RenamesBegun() {
   return !FileExists(kSaveTempNames[0]) && (FileExists(kSaveTempNames[1]) || FileExists(kSaveTempNames[2]));
 }
 
-// 0, or the errno of the step that failed, with its file's name shown.
-int Commit() {
+FileResult Commit() {
+  for (int file = 0; file < 3; ++file)
+    if (const int e = KeepBackup(kSaveFileNames[file], kSaveBackupNames[file]); e != 0)
+      return NameResult(kSaveBackupNames[file], e);
   for (int file = 0; file < 3; ++file) {
-    tui::CurrentFileName = kSaveFileNames[file];
-    if (const int e = KeepBackup(kSaveFileNames[file], kSaveBackupNames[file]); e != 0) return e;
-  }
-  for (int file = 0; file < 3; ++file) {
-    tui::CurrentFileName = kSaveFileNames[file];
     if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0) {
-      const std::string name = tui::CurrentFileName;
       // Should the old set not come back now, the marker or the temporary
       // files left tell RecoverInterruptedSave what to finish.
       if (file > 0) PutBackOldSet();
-      tui::CurrentFileName = name;
-      return e;
+      return NameResult(kSaveTempNames[file], e);
     }
   }
-  tui::CurrentFileName = kSaveFileNames[2];
-  return SyncDirectory();
+  return NameResult(kSaveFileNames[2], SyncDirectory());
 }
 
-template <class Add>
-bool ReadAll(int slot, int file, bool fixedCount, Add add) {
-  BindFile(slot, kSaveFileNames[file]);
-  if (!OpenFile(slot)) return false;
-  for (int n = 1; fixedCount ? n <= core::kCategoryCount : !AtEnd(slot); ++n) {
-    if (!ReadItem(slot)) {
-      CloseFile(slot);
-      return false;
-    }
-    if (const std::uint16_t code = add(n, RecordBuffer(slot)); code != 0) {
-      CloseFile(slot);
-      RetryAfterError(kSaveFileNames[file], code);  // an OK box: nothing to try again
-      return false;
-    }
+// A file that ends inside a record, or a category file of fewer than 20
+// records, is a read error: reading it again may find it whole.
+bool Whole(int file, std::size_t size) {
+  switch (file) {
+    case 0: return size >= core::kCategoryCount * kCategoryRecordSize;
+    case 1: return size % kPlayerRecordSize == 0;
+    default: return size % kMatchRecordSize == 0;
   }
-  // No save writes more than the twenty categories.
-  const bool extra = fixedCount && !AtEnd(slot);
-  CloseFile(slot);
-  if (extra) RetryAfterError(kSaveFileNames[file], kIncoherentSave);
-  return !extra;
+}
+
+// Reads the whole file at `path` (file `file` of the set) and stages its
+// records.
+template <class Stage>
+FileResult ReadAll(int file, const std::string& path, const AskAgain& again, Stage stage) {
+  std::string bytes;
+  FileResult read;
+  do {
+    read = ReadWholeFile(path, bytes);
+    if (read && !Whole(file, bytes.size())) read.code = kReadPastEnd;
+  } while (!read && again(read));
+  if (!read) return read;
+  const FileResult staged{read.file, stage(bytes)};
+  if (!staged) again(staged);  // an OK box: nothing to try again
+  return staged;
 }
 
 }  // namespace
 
-bool SaveCategories() { return WriteTemp(0, WriteCategories); }
-bool SavePlayers() { return WriteTemp(1, WritePlayers); }
-bool SaveMatches() { return WriteTemp(2, WriteMatches); }
+FileResult SaveCategories(const CategoryArray& table, const AskAgain& again) {
+  return WriteTemp(0, [&] { return WriteCategories(table, again); }, again);
+}
+FileResult SavePlayers(const CategoryArray& table, const AskAgain& again) {
+  return WriteTemp(1, [&] { return WritePlayers(table, again); }, again);
+}
+FileResult SaveMatches(const CategoryArray& table, const AskAgain& again) {
+  return WriteTemp(2, [&] { return WriteMatches(table, again); }, again);
+}
 
-bool CommitSave() {
+FileResult CommitSave(const CategoryArray& table, const AskAgain& again) {
   for (;;) {
-    const int e = Commit();
-    if (e == 0) return true;
+    const FileResult committed = Commit();
+    if (committed) return committed;
     DiscardSave();
-    const bool retry = RetryAfterError(tui::CurrentFileName, ErrorCode(e, Transfer::kWrite));
-    if (!RecoverInterruptedSave() || !retry) return false;
-    if (!SaveCategories() || !SavePlayers() || !SaveMatches()) {
+    const bool retry = again(committed);
+    if (FileResult r = RecoverInterruptedSave(again); !r) return r;
+    if (!retry) return committed;
+    FileResult written = SaveCategories(table, again);
+    if (written) written = SavePlayers(table, again);
+    if (written) written = SaveMatches(table, again);
+    if (!written) {
       DiscardSave();
-      return false;
+      return written;
     }
   }
 }
@@ -161,50 +174,52 @@ void DiscardSave() {
   if (FileExists(kSaveTempNames[0])) RemoveTemps();
 }
 
-bool RecoverInterruptedSave() {
+FileResult RecoverInterruptedSave(const AskAgain& again) {
   for (;;) {
-    int e = 0;
+    FileResult r;
     if (FileExists(kSaveUndoName))
-      e = PutBackOldSet();
+      r = PutBackOldSet();
     else if (RenamesBegun())
-      e = FinishRenames();
+      r = FinishRenames();
     else
-      e = RemoveTemps();
-    if (e == 0) return true;
-    if (!RetryAfterError(tui::CurrentFileName, ErrorCode(e, Transfer::kWrite))) return false;
+      r = RemoveTemps();
+    if (r || !again(r)) return r;
   }
 }
 
-bool SaveFiles() {
-  if (!RecoverInterruptedSave()) return false;
-  NumberPlayers(core::CategoryTable);
-  if (SaveCategories() && SavePlayers() && SaveMatches() && CommitSave()) return true;
-  DiscardSave();
-  return false;
+FileResult RecoverBeforeRestore(const AskAgain& again) {
+  if (!LocateSaveSet().recoveryPending) return Succeeded();
+  bool readOnly = false;
+  const FileResult r = RecoverInterruptedSave([&](const FileResult& failed) {
+    readOnly = failed.code == kWriteProtected;
+    return !readOnly && again(failed);
+  });
+  return readOnly ? Succeeded(r.file) : r;
 }
 
-bool RestoreFiles() {
-  if (!RecoverInterruptedSave()) return false;
+FileResult SaveFiles(const AskAgain& again) { return WriteSaveSet(core::CategoryTable, again); }
+
+FileResult RestoreFiles(const AskAgain& again) {
+  if (FileResult r = RecoverBeforeRestore(again); !r) return r;
+  const SaveSetSources sources = LocateSaveSet();
   StagedTournament staged;
-  if (!RestoreCategories(staged) || !RestorePlayers(staged) || !RestoreMatches(staged)) return false;
-  staged.ReplaceTable();
-  return true;
+  FileResult r = RestoreCategories(staged, sources.paths[0], again);
+  if (r) r = RestorePlayers(staged, sources.paths[1], again);
+  if (r) r = RestoreMatches(staged, sources.paths[2], again);
+  if (r) staged.ReplaceTable();
+  return r;
 }
 
-bool RestoreCategories(StagedTournament& staged) {
-  return ReadAll(kCategoriesSlot, 0, true,
-                 [&](int n, const std::uint8_t* r) { return staged.AddCategory(n, r); });
+FileResult RestoreCategories(StagedTournament& staged, const std::string& path, const AskAgain& again) {
+  return ReadAll(0, path, again, [&](std::string_view bytes) { return StageCategoryFile(staged, bytes); });
 }
 
-bool RestorePlayers(StagedTournament& staged) {
-  return ReadAll(kPlayersSlot, 1, false, [&](int, const std::uint8_t* r) { return staged.AddPlayer(r); });
+FileResult RestorePlayers(StagedTournament& staged, const std::string& path, const AskAgain& again) {
+  return ReadAll(1, path, again, [&](std::string_view bytes) { return StagePlayerFile(staged, bytes); });
 }
 
-bool RestoreMatches(StagedTournament& staged) {
-  if (!ReadAll(kMatchesSlot, 2, false, [&](int, const std::uint8_t* r) { return staged.AddMatch(r); }))
-    return false;
-  staged.Finish();
-  return true;
+FileResult RestoreMatches(StagedTournament& staged, const std::string& path, const AskAgain& again) {
+  return ReadAll(2, path, again, [&](std::string_view bytes) { return StageMatchFile(staged, bytes); });
 }
 
 }  // namespace zav::storage

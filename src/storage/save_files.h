@@ -7,7 +7,8 @@
 // failure before the renames leaves the old set untouched. The names left
 // in the directory always tell how far a save went, so that one cut short
 // anywhere (the program killed, the power gone) ends as the old set or the
-// new one at the next save or restore (RecoverInterruptedSave):
+// new one at the next save or restore (RecoverInterruptedSave), and can be
+// read as such without writing anything (LocateSaveSet, save_set.h):
 //   - CATEGORI.ZA$ there: the renames had not begun; the temporary files
 //     are removed (last to first, so this stays true while they go);
 //   - CATEGORI.ZA$ gone, JOUEURS.ZA$ or MATCHES.ZA$ there: the renames had
@@ -18,6 +19,9 @@
 // A restore reads the three files into a StagedTournament and replaces the
 // table only once all three were read and checked.
 #pragma once
+#include <string>
+
+#include "storage/file_result.h"
 #include "storage/save_records.h"
 
 namespace zav::storage {
@@ -28,32 +32,38 @@ inline constexpr const char* kSaveBackupNames[3] = {"CATEGORI.ZA~", "JOUEURS.ZA~
 // Present while the old set is being put back after a failed rename.
 inline constexpr const char* kSaveUndoName = "RETOUR.ZA$";
 
-// The steps of a save, over the table with its players numbered: each
-// writes its temporary file (the error box names the real file).
-bool SaveCategories();
-bool SavePlayers();
-bool SaveMatches();
-// After the three steps: puts the new set in place. On failure the error
-// box shows the code; Recommencer writes the three files and tries again.
-bool CommitSave();
+using CategoryArray = core::CategoryRecord[core::kCategoryCount];
+
+// The steps of a save, over `table` with its players numbered: each writes
+// its temporary file, the results naming it. `again` decides whether a
+// failed operation is done again.
+FileResult SaveCategories(const CategoryArray& table, const AskAgain& again);
+FileResult SavePlayers(const CategoryArray& table, const AskAgain& again);
+FileResult SaveMatches(const CategoryArray& table, const AskAgain& again);
+// After the three steps: puts the new set in place. When it fails and
+// `again` says so, the three files are written again and it tries again.
+FileResult CommitSave(const CategoryArray& table, const AskAgain& again);
 // Removes the temporary files of a save given up before its renames (and
 // leaves those of one whose renames had begun to RecoverInterruptedSave).
 void DiscardSave();
 
-// Ends a save cut short as described above. Run before every save and
-// restore, which go no further when it fails: an error box with
-// Recommencer; false when given up.
-bool RecoverInterruptedSave();
+// Ends a save cut short as described above. Run before every save, which
+// goes no further when it fails. Nothing to do writes nothing.
+FileResult RecoverInterruptedSave(const AskAgain& again);
+// Before a restore: the same, but a folder that cannot be written (read-only
+// media) is no failure: the restore then reads the set as the recovery
+// would leave it (save_set.h), writing nothing.
+FileResult RecoverBeforeRestore(const AskAgain& again);
 
-// The steps of a restore, each into `staged`; each shows its error box.
-bool RestoreCategories(StagedTournament& staged);
-bool RestorePlayers(StagedTournament& staged);
-bool RestoreMatches(StagedTournament& staged);
+// The steps of a restore, each reading its file of `sources` into `staged`.
+FileResult RestoreCategories(StagedTournament& staged, const std::string& path, const AskAgain& again);
+FileResult RestorePlayers(StagedTournament& staged, const std::string& path, const AskAgain& again);
+FileResult RestoreMatches(StagedTournament& staged, const std::string& path, const AskAgain& again);
 
-// A whole save and a whole restore without their box (the save when the
-// program is ended by a signal; tests): true when the new set is in place,
-// when the table was replaced.
-bool SaveFiles();
-bool RestoreFiles();
+// A whole save of the table and a whole restore into it, without a box:
+// the save succeeds when the new set is in place, the restore when the
+// table was replaced.
+FileResult SaveFiles(const AskAgain& again);
+FileResult RestoreFiles(const AskAgain& again);
 
 }  // namespace zav::storage

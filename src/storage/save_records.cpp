@@ -193,26 +193,43 @@ void StagedTournament::ReplaceTable() {
   byNumber_.clear();
 }
 
-std::uint16_t StageFiles(StagedTournament& staged, std::string_view categories, std::string_view players,
-                         std::string_view matches) {
-  const auto bytes = [](std::string_view file, std::size_t at) {
-    return reinterpret_cast<const std::uint8_t*>(file.data()) + at;
-  };
+namespace {
+const std::uint8_t* BytesAt(std::string_view file, std::size_t at) {
+  return reinterpret_cast<const std::uint8_t*>(file.data()) + at;
+}
+}  // namespace
+
+std::uint16_t StageCategoryFile(StagedTournament& staged, std::string_view categories) {
   if (categories.size() < kCategoryFileSize) return kReadPastEnd;
-  if (categories.size() > kCategoryFileSize) return kIncoherentSave;
   for (int n = 1; n <= core::kCategoryCount; ++n)
-    if (const std::uint16_t e = staged.AddCategory(n, bytes(categories, (n - 1) * kCategoryRecordSize)); e != 0)
+    if (const std::uint16_t e = staged.AddCategory(n, BytesAt(categories, (n - 1) * kCategoryRecordSize)); e != 0)
       return e;
+  // No save writes more than the twenty categories.
+  return categories.size() > kCategoryFileSize ? kIncoherentSave : 0;
+}
+
+std::uint16_t StagePlayerFile(StagedTournament& staged, std::string_view players) {
   for (std::size_t at = 0; at < players.size(); at += kPlayerRecordSize) {
     if (players.size() - at < kPlayerRecordSize) return kReadPastEnd;
-    if (const std::uint16_t e = staged.AddPlayer(bytes(players, at)); e != 0) return e;
+    if (const std::uint16_t e = staged.AddPlayer(BytesAt(players, at)); e != 0) return e;
   }
+  return 0;
+}
+
+std::uint16_t StageMatchFile(StagedTournament& staged, std::string_view matches) {
   for (std::size_t at = 0; at < matches.size(); at += kMatchRecordSize) {
     if (matches.size() - at < kMatchRecordSize) return kReadPastEnd;
-    if (const std::uint16_t e = staged.AddMatch(bytes(matches, at)); e != 0) return e;
+    if (const std::uint16_t e = staged.AddMatch(BytesAt(matches, at)); e != 0) return e;
   }
   staged.Finish();
   return 0;
+}
+
+std::uint16_t StageFiles(StagedTournament& staged, std::string_view categories, std::string_view players,
+                         std::string_view matches) {
+  if (const std::uint16_t e = StageCategoryFile(staged, categories); e != 0) return e;
+  if (const std::uint16_t e = StagePlayerFile(staged, players); e != 0) return e;
+  return StageMatchFile(staged, matches);
 }
 
 }  // namespace zav::storage

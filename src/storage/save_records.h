@@ -75,5 +75,9 @@ class StagedTournament {
 // one of more).
 std::uint16_t StageFiles(StagedTournament& staged, std::string_view categories, std::string_view players,
                          std::string_view matches);
+// The same, one file at a time, in this order (the last one finishes).
+std::uint16_t StageCategoryFile(StagedTournament& staged, std::string_view categories);
+std::uint16_t StagePlayerFile(StagedTournament& staged, std::string_view players);
+std::uint16_t StageMatchFile(StagedTournament& staged, std::string_view matches);
 
 }  // namespace zav::storage

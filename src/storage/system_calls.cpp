@@ -35,6 +35,13 @@ bool Injected() {
   return false;
 }
 
+// On read-only media: true, with EROFS, for an operation that would write.
+bool WriteRefused() {
+  if (!gPlan.readOnly) return false;
+  errno = EROFS;
+  return true;
+}
+
 std::size_t Limited(std::size_t size) {
   return gPlan.maxTransfer != 0 ? std::min(size, gPlan.maxTransfer) : size;
 }
@@ -57,6 +64,7 @@ namespace zav::storage::sys {
 
 int Open(const char* path, int flags, mode_t mode) {
   if (Injected()) return -1;
+  if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 && WriteRefused()) return -1;
   return ::open(path, flags | O_CLOEXEC, mode);
 }
 
@@ -66,7 +74,7 @@ ssize_t PRead(int fd, void* data, std::size_t size, off_t offset) {
 }
 
 ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset) {
-  if (Injected()) return -1;
+  if (Injected() || WriteRefused()) return -1;
   return ::pwrite(fd, data, Limited(size), offset);
 }
 
@@ -88,7 +96,7 @@ int Close(int fd) {
 }
 
 int FTruncate(int fd, off_t length) {
-  if (Injected()) return -1;
+  if (Injected() || WriteRefused()) return -1;
   return ::ftruncate(fd, length);
 }
 
@@ -98,17 +106,17 @@ int FStat(int fd, struct stat* info) {
 }
 
 int Rename(const char* from, const char* to) {
-  if (Injected()) return -1;
+  if (Injected() || WriteRefused()) return -1;
   return ::rename(from, to);
 }
 
 int Link(const char* from, const char* to) {
-  if (Injected()) return -1;
+  if (Injected() || WriteRefused()) return -1;
   return ::link(from, to);
 }
 
 int Unlink(const char* path) {
-  if (Injected()) return -1;
+  if (Injected() || WriteRefused()) return -1;
   return ::unlink(path);
 }
 

@@ -44,6 +44,7 @@ struct FaultPlan {
   std::size_t maxTransfer = 0;  // reads and writes move at most this many bytes; 0: all
   bool interruptEveryOther = false;  // every other call fails with EINTR first
   long killAt = 0;            // the process is killed (SIGKILL) instead of doing this operation
+  bool readOnly = false;      // every operation that would write fails with EROFS, as on read-only media
   std::function<void(long)> observe = nullptr;  // called with each operation's number before it is done
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/file_result.h"
 #include "tui/help_topics.h"
 #include "platform/mouse_driver.h"
 #include "platform/text.h"
@@ -52,13 +53,13 @@ class DebugBoxTest : public testing::ScreenTest {
     SetDebugFiguresSource(Figures);
     tui::SetHelpHooks([](int topic) { gHelpTopics.push_back(topic); }, [] { ++gDebugBoxes; });
     tui::Detected = {"PC/AT", "VGA", "Couleur analogique", std::string("(Erreur de détection)"_cp), "0.0"};
-    tui::CurrentFileName = "MATCHES.ZAV";
+    storage::SetLastFileName("MATCHES.ZAV");
   }
   void TearDown() override {
     SetDebugFiguresSource(nullptr);
     tui::SetHelpHooks(nullptr, nullptr);
     tui::Detected = {};
-    tui::CurrentFileName.clear();
+    storage::SetLastFileName("");
     ScreenTest::TearDown();
   }
 };

@@ -11,6 +11,7 @@
 #include "platform/mouse_driver.h"
 #include "print/printer_output.h"
 #include "settings/settings.h"
+#include "screens/index_boxes.h"
 #include "storage/index_files.h"
 #include "storage/storage_fixture.h"
 #include "support/cp437_text.h"
@@ -56,8 +57,8 @@ class PreviewTest : public storage::testing::StorageTest {
   // The category's print file, its index built and loaded as the main menu does.
   void UseFile(int category, const std::string& bytes) {
     WriteBytes(storage::PrintFileName(category), bytes);
-    ASSERT_TRUE(storage::BuildIndex(storage::kPrintIndexKind, category));
-    ASSERT_TRUE(storage::LoadIndex(storage::kPrintIndexKind));
+    ASSERT_TRUE(screens::BuildIndex(storage::kPrintIndexKind, category));
+    ASSERT_TRUE(screens::LoadIndex(storage::kPrintIndexKind));
   }
 
   // Runs the preview over the inputs (Escape added), checking that it puts
@@ -163,7 +164,7 @@ TEST_F(PreviewTest, AFileLongerThanTheIndexShowsItsFirst2500LinesAndPrintsThemAl
 // Help as F1 shows it: the help index loaded over the print index.
 void ShowHelp(int) {
   std::ofstream("ZAV.HLP", std::ios::binary) << "aide 1\r\naide 2 qui est plus longue\r\n";
-  ASSERT_TRUE(storage::PrepareHelpIndex());
+  ASSERT_TRUE(screens::PrepareHelpIndex());
   tui::CurrentFileName = "ZAV.HLP";
 }
 

@@ -31,7 +31,9 @@
 #include "shell/main_menu.h"
 #include "shell/management_menu.h"
 #include "storage/file_slots.h"
+#include "screens/index_boxes.h"
 #include "storage/index_files.h"
+#include "screens/save_restore.h"
 #include "storage/save_all.h"
 #include "support/printer_recorder.h"
 #include "support/screen_fixture.h"
@@ -262,14 +264,14 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
        {Waiting(kF1), Waiting(kTab), Waiting(kTab), InField(kF1), InField(kEscape), Waiting(kF1), Waiting(kEnter)},
        [] { options::OptionsDialog(); },
        {859, 868, 826}},
-      {"save", {Waiting(kF1), Waiting(kEnter)}, [] { storage::SaveAll(false); }, {791}},
+      {"save", {Waiting(kF1), Waiting(kEnter)}, [] { screens::SaveAll(false); }, {791}},
       // The automatic save only shows its box while it writes.
-      {"automatic save", {}, [] { storage::SaveAll(true); }, {}},
+      {"automatic save", {}, [] { screens::SaveAll(true); }, {}},
       {"restore",
        {Waiting(kEnter), Waiting(kF1), Waiting(kEnter)},
        [] {
-         storage::SaveAll(false);
-         storage::RestoreAll();
+         screens::SaveAll(false);
+         screens::RestoreAll();
        },
        {805}},
       // The boxes that do not wait: the print file started, its index built.
@@ -278,7 +280,7 @@ TEST_F(ModalScreensTest, EveryScreenKeepsTheContract) {
        {},
        [] {
          print::InitPrintFile(1);
-         storage::BuildIndex(storage::kPrintIndexKind, 1);
+         screens::BuildIndex(storage::kPrintIndexKind, 1);
        },
        {}},
       {"printing box",

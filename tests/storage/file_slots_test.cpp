@@ -19,6 +19,7 @@ namespace zav::storage {
 namespace {
 
 using testing::kGiveUp;
+using testing::kAsk;
 using testing::kRetry;
 using testing::StorageTest;
 
@@ -37,17 +38,17 @@ class FileSlotsTest : public StorageTest {
 
   void WriteRecords(int slot, const char* name, int count) {
     BindFile(slot, name);
-    ASSERT_TRUE(CreateFile(slot));
+    ASSERT_TRUE(CreateFile(slot, kAsk));
     for (int i = 0; i < count; ++i) {
       std::memset(RecordBuffer(slot), 'a' + i % 26, RecordSize(slot));
-      ASSERT_TRUE(WriteItem(slot));
+      ASSERT_TRUE(WriteItem(slot, kAsk));
     }
-    ASSERT_TRUE(CloseFile(slot));
+    ASSERT_TRUE(CloseFile(slot, kAsk));
   }
   std::vector<std::string> ReadLines(int slot) {
     std::vector<std::string> lines;
     while (!AtEnd(slot)) {
-      EXPECT_TRUE(ReadItem(slot));
+      EXPECT_TRUE(ReadItem(slot, kAsk));
       lines.push_back(LineBuffer(slot));
     }
     return lines;
@@ -60,20 +61,20 @@ TEST_F(FileSlotsTest, RecordsComeBackInOrderAndAShortLastRecordIsReadPastEnd) {
   WriteBytes("MATCHES.ZAV", ReadBytes("MATCHES.ZAV") + "xyz");
 
   BindFile(kMatchesSlot, "MATCHES.ZAV");
-  ASSERT_TRUE(OpenFile(kMatchesSlot));
+  ASSERT_TRUE(OpenFile(kMatchesSlot, kAsk));
   for (int i = 0; i < 3; ++i) {
     ASSERT_FALSE(AtEnd(kMatchesSlot));
-    ASSERT_TRUE(ReadItem(kMatchesSlot));
+    ASSERT_TRUE(ReadItem(kMatchesSlot, kAsk));
     EXPECT_EQ(RecordBuffer(kMatchesSlot)[26], 'a' + i);
   }
   EXPECT_FALSE(AtEnd(kMatchesSlot));
   tui::CurrentFileName.clear();
   AnswerBox(kRetry);  // the same short record again
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(ReadItem(kMatchesSlot));
+  EXPECT_FALSE(ReadItem(kMatchesSlot, kAsk));
   EXPECT_EQ(shown_, std::vector<std::string>(2, "       100 : Erreur de lecture du disque."));
   EXPECT_EQ(tui::CurrentFileName, "MATCHES.ZAV");
-  EXPECT_TRUE(CloseFile(kMatchesSlot));
+  EXPECT_TRUE(CloseFile(kMatchesSlot, kAsk));
 }
 
 TEST_F(FileSlotsTest, TextLinesEndAtLfOrCrLfKeep255CharactersAndStopAt1Ah) {
@@ -100,11 +101,11 @@ TEST_F(FileSlotsTest, TextLinesEndAtLfOrCrLfKeep255CharactersAndStopAt1Ah) {
   for (const Case& c : cases) {
     WriteBytes("T.TXT", c.bytes);
     BindFile(kHelpSlot, "T.TXT");
-    ASSERT_TRUE(OpenFile(kHelpSlot)) << c.what;
+    ASSERT_TRUE(OpenFile(kHelpSlot, kAsk)) << c.what;
     EXPECT_EQ(ReadLines(kHelpSlot), c.lines) << c.what;
-    ASSERT_TRUE(ReadItem(kHelpSlot)) << c.what;  // reading at the end gives an empty line
+    ASSERT_TRUE(ReadItem(kHelpSlot, kAsk)) << c.what;  // reading at the end gives an empty line
     EXPECT_EQ(LineBuffer(kHelpSlot), "") << c.what;
-    CloseFile(kHelpSlot);
+    CloseFile(kHelpSlot, kAsk);
   }
 }
 
@@ -118,15 +119,15 @@ TEST_F(FileSlotsTest, PositionsOfLinesSeekBackExactly) {
   starts.push_back(static_cast<std::uint32_t>(bytes.size()));
   WriteBytes("CAT01.PRN", bytes);
   BindFile(kPrintSlot, "CAT01.PRN");
-  ASSERT_TRUE(OpenFile(kPrintSlot));
+  ASSERT_TRUE(OpenFile(kPrintSlot, kAsk));
   for (int i = 0; i < 3000; ++i) {
     ASSERT_EQ(TextPosition(kPrintSlot), starts[static_cast<std::size_t>(i)]);
-    ASSERT_TRUE(ReadItem(kPrintSlot));
+    ASSERT_TRUE(ReadItem(kPrintSlot, kAsk));
   }
   EXPECT_TRUE(AtEnd(kPrintSlot));
   for (int i : {2999, 0, 1234, 299}) {
-    ASSERT_TRUE(SeekText(kPrintSlot, starts[static_cast<std::size_t>(i)]));
-    ASSERT_TRUE(ReadItem(kPrintSlot));
+    ASSERT_TRUE(SeekText(kPrintSlot, starts[static_cast<std::size_t>(i)], kAsk));
+    ASSERT_TRUE(ReadItem(kPrintSlot, kAsk));
     EXPECT_EQ(LineBuffer(kPrintSlot).size(), static_cast<std::size_t>(std::min(i % 300, 255)));
     EXPECT_EQ(TextPosition(kPrintSlot), starts[static_cast<std::size_t>(i) + 1]);
   }
@@ -134,16 +135,16 @@ TEST_F(FileSlotsTest, PositionsOfLinesSeekBackExactly) {
 
 TEST_F(FileSlotsTest, IndexRecordsSeekByRecordNumber) {
   BindFile(kIndexSlot, "ZAVPRN.NDX");
-  ASSERT_TRUE(CreateFile(kIndexSlot));
+  ASSERT_TRUE(CreateFile(kIndexSlot, kAsk));
   for (std::uint32_t i = 0; i < 20000; ++i) {
     std::memcpy(RecordBuffer(kIndexSlot), &i, 4);
-    ASSERT_TRUE(WriteItem(kIndexSlot));
+    ASSERT_TRUE(WriteItem(kIndexSlot, kAsk));
   }
-  ASSERT_TRUE(CloseFile(kIndexSlot));
-  ASSERT_TRUE(OpenFile(kIndexSlot));
+  ASSERT_TRUE(CloseFile(kIndexSlot, kAsk));
+  ASSERT_TRUE(OpenFile(kIndexSlot, kAsk));
   for (std::uint32_t i : {7u, 16384u, 19999u}) {
-    ASSERT_TRUE(SeekText(kIndexSlot, i));
-    ASSERT_TRUE(ReadItem(kIndexSlot));
+    ASSERT_TRUE(SeekText(kIndexSlot, i, kAsk));
+    ASSERT_TRUE(ReadItem(kIndexSlot, kAsk));
     std::uint32_t v = 0;
     std::memcpy(&v, RecordBuffer(kIndexSlot), 4);
     EXPECT_EQ(v, i);
@@ -153,17 +154,17 @@ TEST_F(FileSlotsTest, IndexRecordsSeekByRecordNumber) {
 
 TEST_F(FileSlotsTest, WritingAndAppendingLinesEndsThemWithCrLf) {
   BindFile(kPrintSlot, "CAT02.PRN");
-  ASSERT_TRUE(CreateFile(kPrintSlot));
+  ASSERT_TRUE(CreateFile(kPrintSlot, kAsk));
   LineBuffer(kPrintSlot) = "one";
-  ASSERT_TRUE(WriteItem(kPrintSlot));
+  ASSERT_TRUE(WriteItem(kPrintSlot, kAsk));
   LineBuffer(kPrintSlot) = std::string(300, 'z');  // a line holds 255 characters
-  ASSERT_TRUE(WriteItem(kPrintSlot));
-  ASSERT_TRUE(CloseFile(kPrintSlot));
+  ASSERT_TRUE(WriteItem(kPrintSlot, kAsk));
+  ASSERT_TRUE(CloseFile(kPrintSlot, kAsk));
   WriteBytes("CAT02.PRN", ReadBytes("CAT02.PRN") + "\x1A");  // an editor's end mark
-  ASSERT_TRUE(AppendFile(kPrintSlot));
+  ASSERT_TRUE(AppendFile(kPrintSlot, kAsk));
   LineBuffer(kPrintSlot) = "two";
-  ASSERT_TRUE(WriteItem(kPrintSlot));
-  ASSERT_TRUE(CloseFile(kPrintSlot));
+  ASSERT_TRUE(WriteItem(kPrintSlot, kAsk));
+  ASSERT_TRUE(CloseFile(kPrintSlot, kAsk));
   EXPECT_EQ(ReadBytes("CAT02.PRN"), "one\r\n" + std::string(255, 'z') + "\r\ntwo\r\n");
 }
 
@@ -177,14 +178,14 @@ TEST_F(FileSlotsTest, InterruptedAndShortTransfersLoseNothing) {
   for (int i = 0; i < 1000; ++i) expected += std::string(70, static_cast<char>('a' + i % 26));
   EXPECT_EQ(ReadBytes("JOUEURS.ZAV"), expected);
   BindFile(kPlayersSlot, "JOUEURS.ZAV");
-  ASSERT_TRUE(OpenFile(kPlayersSlot));
+  ASSERT_TRUE(OpenFile(kPlayersSlot, kAsk));
   std::string back;
   while (!AtEnd(kPlayersSlot)) {
-    ASSERT_TRUE(ReadItem(kPlayersSlot));
+    ASSERT_TRUE(ReadItem(kPlayersSlot, kAsk));
     back.append(reinterpret_cast<const char*>(RecordBuffer(kPlayersSlot)), 70);
   }
   EXPECT_EQ(back, expected);
-  EXPECT_TRUE(WriteWholeFile(kPlayersSlot, "JOUEURS.ZAV", "J.TMP", [] { return WriteItem(kPlayersSlot); }));
+  EXPECT_TRUE(WriteWholeFile(kPlayersSlot, "JOUEURS.ZAV", "J.TMP", [] { return WriteItem(kPlayersSlot, kAsk); }, kAsk));
 }
 
 TEST_F(FileSlotsTest, RetryAfterAFailedWriteRewritesTheRecordsInPlace) {
@@ -193,7 +194,7 @@ TEST_F(FileSlotsTest, RetryAfterAFailedWriteRewritesTheRecordsInPlace) {
   plan.maxTransfer = 10;
   plan.error = ENOSPC;
   BindFile(kCategoriesSlot, "CATEGORI.ZAV");
-  ASSERT_TRUE(CreateFile(kCategoriesSlot));
+  ASSERT_TRUE(CreateFile(kCategoriesSlot, kAsk));
   plan.failAt = 3;
   SetFaultPlan(plan);
   AnswerBox(kRetry);
@@ -201,9 +202,9 @@ TEST_F(FileSlotsTest, RetryAfterAFailedWriteRewritesTheRecordsInPlace) {
   for (int i = 0; i < 20; ++i) {
     std::memset(RecordBuffer(kCategoriesSlot), '0' + i % 10, 32);
     expected += std::string(32, static_cast<char>('0' + i % 10));
-    ASSERT_TRUE(WriteItem(kCategoriesSlot));
+    ASSERT_TRUE(WriteItem(kCategoriesSlot, kAsk));
   }
-  EXPECT_TRUE(CloseFile(kCategoriesSlot));
+  EXPECT_TRUE(CloseFile(kCategoriesSlot, kAsk));
   EXPECT_EQ(ReadBytes("CATEGORI.ZAV"), expected);
   EXPECT_EQ(shown_, std::vector<std::string>{"       101 : Erreur d'écriture du disque."});
 }
@@ -230,18 +231,18 @@ TEST_F(FileSlotsTest, LinuxErrorsShowTheCodesTheBoxKnows) {
   // And through the slots, as the user sees them.
   BindFile(kCategoriesSlot, "CATEGORI.ZAV");
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(OpenFile(kCategoriesSlot));
+  EXPECT_FALSE(OpenFile(kCategoriesSlot, kAsk));
   WriteBytes("FILE", "");
   BindFile(kCategoriesSlot, "CATEGORI.ZAV", "FILE/CATEGORI.ZAV");
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(CreateFile(kCategoriesSlot));
+  EXPECT_FALSE(CreateFile(kCategoriesSlot, kAsk));
   ASSERT_EQ(mkdir("CATEGORI.ZAV", 0755), 0);
   BindFile(kCategoriesSlot, "CATEGORI.ZAV");
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(CreateFile(kCategoriesSlot));
+  EXPECT_FALSE(CreateFile(kCategoriesSlot, kAsk));
   AnswerBox(kGiveUp);
-  ASSERT_TRUE(OpenFile(kCategoriesSlot));  // a directory opens, and then cannot be read
-  EXPECT_FALSE(ReadItem(kCategoriesSlot));
+  ASSERT_TRUE(OpenFile(kCategoriesSlot, kAsk));  // a directory opens, and then cannot be read
+  EXPECT_FALSE(ReadItem(kCategoriesSlot, kAsk));
   EXPECT_EQ(shown_, (std::vector<std::string>{
                         "            2 : Fichier introuvable.",
                         "    3 : Chemin d'accès au fichier incorrect.",
@@ -250,22 +251,23 @@ TEST_F(FileSlotsTest, LinuxErrorsShowTheCodesTheBoxKnows) {
                     }));
 }
 
-TEST_F(FileSlotsTest, OptionsFileAndOpeningAnIndexFailSilently) {
+TEST_F(FileSlotsTest, AFailureNamesItsFileAndAsksOnlyWhereTheCallerAsks) {
   // An empty script: any box shown would wait and throw.
   BindFile(kOptionsSlot, "ZAV.INI");
-  EXPECT_FALSE(OpenFile(kOptionsSlot));
-  BindFile(kOptionsSlot, "ZAV.INI", "nowhere/ZAV.INI");
-  EXPECT_FALSE(CreateFile(kOptionsSlot));
-  BindFile(kIndexSlot, "ZAVHLP.NDX");
-  EXPECT_FALSE(OpenFile(kIndexSlot));
-  EXPECT_EQ(tui::CurrentFileName, "ZAVHLP.NDX");
-  // Creating an index file is not silent.
+  const FileResult missing = OpenFile(kOptionsSlot, NeverAgain);
+  EXPECT_EQ(missing.file, "ZAV.INI");
+  EXPECT_EQ(missing.code, 2);
   BindFile(kIndexSlot, "ZAVHLP.NDX", "nowhere/ZAVHLP.NDX");
+  const FileResult uncreated = CreateFile(kIndexSlot, NeverAgain);
+  EXPECT_EQ(uncreated.file, "ZAVHLP.NDX");
+  EXPECT_EQ(uncreated.code, 2);
+  EXPECT_EQ(LastFileName(), "ZAVHLP.NDX") << "for the debug box";
+  // Asked, the user gives up: the same result, after one box.
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(CreateFile(kIndexSlot));
+  const FileResult givenUp = CreateFile(kIndexSlot, kAsk);
+  EXPECT_EQ(givenUp.file, "ZAVHLP.NDX");
+  EXPECT_EQ(givenUp.code, 2);
   EXPECT_EQ(shown_.size(), 1u);
-  SetSilentFailures(true);
-  EXPECT_FALSE(CreateFile(kIndexSlot));
 }
 
 TEST_F(FileSlotsTest, AFailedSyncWritesTheWholeFileAgainOrRemovesIt) {
@@ -274,16 +276,16 @@ TEST_F(FileSlotsTest, AFailedSyncWritesTheWholeFileAgainOrRemovesIt) {
     ++produced;
     for (int i = 0; i < 3; ++i) {
       LineBuffer(kPrintSlot) = "line " + std::to_string(i);
-      if (!WriteItem(kPrintSlot)) return false;
+      if (FileResult r = WriteItem(kPrintSlot, kAsk); !r) return r;
     }
-    return true;
+    return FileResult{};
   };
   // Operations: open, write, sync (fails), close.
   FaultPlan plan;
   plan.failAt = 3;
   SetFaultPlan(plan);
   AnswerBox(kRetry);
-  ASSERT_TRUE(WriteWholeFile(kPrintSlot, "CAT03.PRN", "CAT03.TMP", lines));
+  ASSERT_TRUE(WriteWholeFile(kPrintSlot, "CAT03.PRN", "CAT03.TMP", lines, kAsk));
   EXPECT_EQ(produced, 2);
   EXPECT_EQ(ReadBytes("CAT03.TMP"), "line 0\r\nline 1\r\nline 2\r\n");
   EXPECT_EQ(shown_, std::vector<std::string>{"    160 : Erreur d'écriture sur périphérique."});
@@ -292,7 +294,7 @@ TEST_F(FileSlotsTest, AFailedSyncWritesTheWholeFileAgainOrRemovesIt) {
   plan.failAt = 4;  // the close
   SetFaultPlan(plan);
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(WriteWholeFile(kPrintSlot, "CAT03.PRN", "CAT03.TMP", lines));
+  EXPECT_FALSE(WriteWholeFile(kPrintSlot, "CAT03.PRN", "CAT03.TMP", lines, kAsk));
   EXPECT_FALSE(FileExists("CAT03.TMP"));
 }
 
@@ -303,11 +305,11 @@ TEST_F(FileSlotsTest, ABrokenPipeOrAFileOverItsLimitNeverKillsTheProgram) {
   close(fds[0]);
   const std::string path = "/proc/self/fd/" + std::to_string(fds[1]);
   BindFile(kPrintSlot, "LPT1", path);
-  ASSERT_TRUE(AppendFile(kPrintSlot) || CreateFile(kPrintSlot));
+  ASSERT_TRUE(AppendFile(kPrintSlot, kAsk) || CreateFile(kPrintSlot, kAsk));
   LineBuffer(kPrintSlot) = "x";
-  ASSERT_TRUE(WriteItem(kPrintSlot));
+  ASSERT_TRUE(WriteItem(kPrintSlot, kAsk));
   AnswerBox(kGiveUp);
-  EXPECT_FALSE(CloseFile(kPrintSlot));
+  EXPECT_FALSE(CloseFile(kPrintSlot, kAsk));
   close(fds[1]);
 
   const pid_t child = fork();
@@ -315,11 +317,10 @@ TEST_F(FileSlotsTest, ABrokenPipeOrAFileOverItsLimitNeverKillsTheProgram) {
   if (child == 0) {
     struct rlimit limit = {100, 100};
     setrlimit(RLIMIT_FSIZE, &limit);
-    SetSilentFailures(true);
     BindFile(kPlayersSlot, "BIG.ZAV");
-    bool ok = CreateFile(kPlayersSlot);
-    for (int i = 0; i < 3 && ok; ++i) ok = WriteItem(kPlayersSlot);
-    ok = CloseFile(kPlayersSlot) && ok;
+    bool ok = CreateFile(kPlayersSlot, NeverAgain).ok();
+    for (int i = 0; i < 3 && ok; ++i) ok = WriteItem(kPlayersSlot, NeverAgain).ok();
+    ok = CloseFile(kPlayersSlot, NeverAgain) && ok;
     _exit(ok ? 1 : 0);
   }
   int status = 0;

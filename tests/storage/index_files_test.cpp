@@ -1,3 +1,4 @@
+#include "screens/index_boxes.h"
 #include "storage/index_files.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ namespace zav::storage {
 namespace {
 
 using testing::kGiveUp;
+using testing::kAsk;
 using testing::kRetry;
+const Interrupted kNoEscape = [] { return false; };
 
 // A console on which something happens at the nth look for input, as
 // while a long index is worked through: Escape typed, the screen read.
@@ -36,11 +39,14 @@ class AtPoll : public platform::ScriptConsole {
   }
   ~AtPoll() override { platform::InstallConsole(nullptr); }
   void Poll() override {
+    ++polls_;
     if (--n_ == 0) action_();
   }
+  int polls() const { return polls_; }
 
  private:
   int n_;
+  int polls_ = 0;
   std::function<void()> action_;
 };
 void TypeEscape() { platform::KeyStroke({27, 1}); }
@@ -103,11 +109,11 @@ TEST_F(IndexFilesTest, EveryLineGetsItsPositionTheLastOneWithoutLineEndToo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes("CAT03.PRN", c.text);
-    ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
+    ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 3));
     std::string expected;
     for (std::uint32_t p : c.positions) expected += Positions({p});
     EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), expected);
-    ASSERT_TRUE(LoadIndex(kPrintIndexKind));
+    ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
     EXPECT_EQ(Loaded(), c.positions);
     EXPECT_EQ(LineTable.loadedIndex, kPrintIndexLoaded);
   }
@@ -116,24 +122,24 @@ TEST_F(IndexFilesTest, EveryLineGetsItsPositionTheLastOneWithoutLineEndToo) {
 
 TEST_F(IndexFilesTest, TheLinesAreReadByTheirPositions) {
   WriteBytes("CAT03.PRN", "first\r\nsecond\r\nthird");
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
-  ASSERT_TRUE(LoadIndex(kPrintIndexKind));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 3));
+  ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
   BindFile(kPrintSlot, "CAT03.PRN");
-  ASSERT_TRUE(OpenFile(kPrintSlot));
+  ASSERT_TRUE(OpenFile(kPrintSlot, kAsk));
   for (int n : {3, 1, 2}) {
-    ASSERT_TRUE(ReadIndexedLine(kPrintSlot, n));
+    ASSERT_TRUE(ReadIndexedLine(kPrintSlot, n, kAsk));
     EXPECT_EQ(LineBuffer(kPrintSlot), (std::vector<std::string>{"first", "second", "third"}[n - 1]));
   }
-  CloseFile(kPrintSlot);
+  CloseFile(kPrintSlot, kAsk);
 }
 
 TEST_F(IndexFilesTest, AStaleIndexIsReadError100) {
   WriteBytes("CAT03.PRN", "a long first line\r\nsecond\r\n");
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
-  ASSERT_TRUE(LoadIndex(kPrintIndexKind));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 3));
+  ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
   WriteBytes("CAT03.PRN", "short\r\n");  // the file changed under its index
   BindFile(kPrintSlot, "CAT03.PRN");
-  ASSERT_TRUE(OpenFile(kPrintSlot));
+  ASSERT_TRUE(OpenFile(kPrintSlot, kAsk));
   std::string title, line;
   script()
       .Then([&] {
@@ -141,22 +147,22 @@ TEST_F(IndexFilesTest, AStaleIndexIsReadError100) {
         line = Text(14, 10, 52);
       })
       .Key(kGiveUp.character, kGiveUp.scan);
-  EXPECT_FALSE(ReadIndexedLine(kPrintSlot, 2));
+  EXPECT_FALSE(ReadIndexedLine(kPrintSlot, 2, kAsk));
   EXPECT_NE(title.find("Fichier CAT03.PRN : Erreur"), std::string::npos) << title;
   EXPECT_NE(line.find("100 : Erreur de lecture du disque."), std::string::npos) << line;
   // The first line is still there.
-  ASSERT_TRUE(ReadIndexedLine(kPrintSlot, 1));
+  ASSERT_TRUE(ReadIndexedLine(kPrintSlot, 1, kAsk));
   EXPECT_EQ(LineBuffer(kPrintSlot), "short");
-  CloseFile(kPrintSlot);
+  CloseFile(kPrintSlot, kAsk);
 }
 
 TEST_F(IndexFilesTest, AnIndexLongerThanTheTableLoadsItsFirstLines) {
   std::string text;
   for (int i = 0; i < 3000; ++i) text += "x\r\n";
   WriteBytes("CAT01.PRN", text);
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 1));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 1));
   EXPECT_EQ(ReadBytes("ZAVPRN.NDX").size(), 3000u * 4);
-  ASSERT_TRUE(LoadIndex(kPrintIndexKind));
+  ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
   EXPECT_EQ(LineTable.lineCount, kMaxIndexedLines);
   EXPECT_EQ(LineTable.positions[kMaxIndexedLines], 3u * (kMaxIndexedLines - 1));
   EXPECT_EQ(LineTable.loadedIndex, kPrintIndexLoaded);
@@ -164,36 +170,49 @@ TEST_F(IndexFilesTest, AnIndexLongerThanTheTableLoadsItsFirstLines) {
 
 TEST_F(IndexFilesTest, EscapeStopsABuildOrALoadAndNothingCountsAsLoaded) {
   WriteBytes("CAT01.PRN", "a\r\n");
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 1));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 1));
   std::string text;
-  for (int i = 0; i < 50; ++i) text += "line\r\n";
+  for (int i = 0; i < 2000; ++i) text += "line\r\n";
   WriteBytes("CAT02.PRN", text);
   {
-    AtPoll console(20, TypeEscape);
-    EXPECT_FALSE(BuildIndex(kPrintIndexKind, 2));
+    AtPoll console(3, TypeEscape);
+    EXPECT_FALSE(screens::BuildIndex(kPrintIndexKind, 2));
   }
   platform::InstallConsole(&script());
   EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), Positions({0}));  // the earlier index, whole
   EXPECT_EQ(Names(), (std::set<std::string>{"CAT01.PRN", "CAT02.PRN", "ZAVPRN.NDX"}));
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 2));
-  ASSERT_TRUE(LoadIndex(kPrintIndexKind));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 2));
+  ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
   {
-    AtPoll console(20, TypeEscape);
-    EXPECT_FALSE(LoadIndex(kPrintIndexKind));
+    AtPoll console(3, TypeEscape);
+    EXPECT_FALSE(screens::LoadIndex(kPrintIndexKind));
   }
   platform::InstallConsole(&script());
   EXPECT_EQ(LineTable.loadedIndex, kNoIndexLoaded);
 }
 
+// Looking for a key is a system call: a long text is worked through with a
+// look every few hundred lines, not one a line.
+TEST_F(IndexFilesTest, ALongTextIsIndexedWithFewLooksForAKey) {
+  std::string text;
+  for (int i = 0; i < 2400; ++i) text += "line\r\n";
+  WriteBytes("CAT02.PRN", text);
+  AtPoll console(-1, [] {});
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 2));
+  ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
+  EXPECT_EQ(LineTable.lineCount, 2400);
+  EXPECT_LT(console.polls(), 100) << "2 × 2400 lines";
+}
+
 TEST_F(IndexFilesTest, ABuildFailedOrKilledAtAnyPointLeavesTheEarlierIndexWhole) {
   WriteBytes("CAT01.PRN", "a\r\n");
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 1));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 1));
   const std::string earlier = ReadBytes("ZAVPRN.NDX");
   std::string text;
   for (int i = 0; i < 40; ++i) text += "ligne\r\n";
   WriteBytes("CAT02.PRN", text);
   SetFaultPlan(FaultPlan{});
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 2));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 2));
   const long total = OperationCount();
   const std::string built = ReadBytes("ZAVPRN.NDX");
   ASSERT_EQ(built.size(), 40u * 4);
@@ -203,9 +222,7 @@ TEST_F(IndexFilesTest, ABuildFailedOrKilledAtAnyPointLeavesTheEarlierIndexWhole)
     FaultPlan plan;
     plan.failAt = n;
     SetFaultPlan(plan);
-    SetSilentFailures(true);
-    const bool ok = BuildIndex(kPrintIndexKind, 2);
-    SetSilentFailures(false);
+    const bool ok = BuildIndex(kPrintIndexKind, 2, NeverAgain, kNoEscape).ok();
     ResetFaults();
     EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), ok ? built : earlier);
     EXPECT_EQ(Names(), (std::set<std::string>{"CAT01.PRN", "CAT02.PRN", "ZAVPRN.NDX"}));
@@ -217,8 +234,7 @@ TEST_F(IndexFilesTest, ABuildFailedOrKilledAtAnyPointLeavesTheEarlierIndexWhole)
       plan = {};
       plan.killAt = n;
       SetFaultPlan(plan);
-      SetSilentFailures(true);
-      _exit(BuildIndex(kPrintIndexKind, 2) ? 0 : 1);
+      _exit(BuildIndex(kPrintIndexKind, 2, NeverAgain, kNoEscape) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -236,16 +252,16 @@ TEST_F(IndexFilesTest, ABuildTriedAgainAfterAFailedSyncIndexesTheWholeText) {
   plan.failAt = 6;
   SetFaultPlan(plan);
   script().Key(kRetry.character, kRetry.scan);
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 3));
   EXPECT_TRUE(script().ScriptEmpty());
   EXPECT_EQ(ReadBytes("ZAVPRN.NDX"), Positions({0, 3}));
 }
 
 TEST_F(IndexFilesTest, AMissingIndexFailsSilentlyAMissingTextFileAsks) {
-  EXPECT_FALSE(LoadIndex(kHelpIndexKind));  // no box waited: the script is empty
+  EXPECT_FALSE(screens::LoadIndex(kHelpIndexKind));  // no box waited: the script is empty
   EXPECT_EQ(LineTable.loadedIndex, kNoIndexLoaded);
   script().Key(kGiveUp.character, kGiveUp.scan);
-  EXPECT_FALSE(BuildIndex(kPrintIndexKind, 7));
+  EXPECT_FALSE(screens::BuildIndex(kPrintIndexKind, 7));
   EXPECT_TRUE(script().ScriptEmpty());
 }
 
@@ -257,7 +273,7 @@ TEST_F(IndexFilesTest, TheBoxIsDrawnAndTheScreenComesBack) {
     std::string during;
     {
       AtPoll console(2, [&] { during = zav::testing::FullDump(); });
-      ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
+      ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 3));
     }
     platform::InstallConsole(&script());
     zav::testing::ExpectGolden(colours ? "index_box_colour.txt" : "index_box_mono.txt", during);
@@ -307,7 +323,7 @@ TEST_F(IndexFilesTest, AStampInTheHourThatClocksRepeatIsCopiedAsItIs) {
 
 TEST_F(IndexFilesTest, F1BuildsTheHelpIndexOnceAndLoadsItAgainAfterAPreview) {
   WriteBytes("ZAV.HLP", "un\r\ndeux\r\n");
-  ASSERT_TRUE(PrepareHelpIndex());
+  ASSERT_TRUE(screens::PrepareHelpIndex());
   EXPECT_EQ(ReadBytes("ZAVHLP.NDX"), Positions({0, 4}));
   EXPECT_FALSE(HelpIndexStale());
   EXPECT_EQ(LineTable.loadedIndex, kHelpIndexLoaded);
@@ -316,15 +332,15 @@ TEST_F(IndexFilesTest, F1BuildsTheHelpIndexOnceAndLoadsItAgainAfterAPreview) {
   struct stat before {};
   stat("ZAVHLP.NDX", &before);
   LineTable.lineCount = 0;  // a second F1 keeps the table as it is
-  ASSERT_TRUE(PrepareHelpIndex());
+  ASSERT_TRUE(screens::PrepareHelpIndex());
   EXPECT_EQ(LineTable.lineCount, 0);
 
   // A preview loads the print index; the next F1 reads the help index
   // again without building it.
   WriteBytes("CAT03.PRN", "x\r\n");
-  ASSERT_TRUE(BuildIndex(kPrintIndexKind, 3));
-  ASSERT_TRUE(LoadIndex(kPrintIndexKind));
-  ASSERT_TRUE(PrepareHelpIndex());
+  ASSERT_TRUE(screens::BuildIndex(kPrintIndexKind, 3));
+  ASSERT_TRUE(screens::LoadIndex(kPrintIndexKind));
+  ASSERT_TRUE(screens::PrepareHelpIndex());
   EXPECT_EQ(Loaded(), (std::vector<std::uint32_t>{0, 4}));
   struct stat after {};
   stat("ZAVHLP.NDX", &after);
@@ -335,7 +351,7 @@ TEST_F(IndexFilesTest, F1BuildsTheHelpIndexOnceAndLoadsItAgainAfterAPreview) {
   WriteBytes("ZAV.HLP", "un\r\ndeux\r\ntrois\r\n");
   SetTime("ZAV.HLP", 1800000000, 5);
   LineTable.loadedIndex = kNoIndexLoaded;
-  ASSERT_TRUE(PrepareHelpIndex());
+  ASSERT_TRUE(screens::PrepareHelpIndex());
   EXPECT_EQ(Loaded(), (std::vector<std::uint32_t>{0, 4, 10}));
 }
 

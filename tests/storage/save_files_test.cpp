@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "core/player_list.h"
 #include "platform/text.h"
 #include "storage/directory.h"
+#include "storage/file_errors.h"
 #include "storage/file_slots.h"
 #include "storage/save_records.h"
+#include "storage/save_set.h"
 #include "storage_fixture.h"
 #include "tournament_builder.h"
 
@@ -29,6 +32,7 @@ using testing::AddCategory;
 using testing::AddMatch;
 using testing::AddPlayer;
 using testing::kGiveUp;
+using testing::kAsk;
 using testing::kRetry;
 using testing::StorageTest;
 using zav::testing::kEnter;
@@ -151,13 +155,13 @@ class SaveFilesTest : public StorageTest {
 
 TEST_F(SaveFilesTest, SavedBytesMatchTheRecordLayoutsAndRestoreGivesTheTournamentBack) {
   BuildGoldenTournament();
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   const SaveSet golden = GoldenFiles();
   EXPECT_EQ(OnDisk(kSaveFileNames), golden);
   EXPECT_FALSE(FileExists(kSaveTempNames[0]));
 
   core::ResetCategoryTable();
-  ASSERT_TRUE(RestoreFiles());
+  ASSERT_TRUE(RestoreFiles(kAsk));
   EXPECT_EQ(Split(Table()), golden);
   const core::CategoryRecord& cadets = core::Category(1);
   EXPECT_EQ(cadets.name.view(), "Cadets");
@@ -172,19 +176,19 @@ TEST_F(SaveFilesTest, SavedBytesMatchTheRecordLayoutsAndRestoreGivesTheTournamen
 }
 
 TEST_F(SaveFilesTest, AnEmptyTournamentIsTwentyUnusedSlotsAndTwoEmptyFiles) {
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   EXPECT_EQ(OnDisk(kSaveFileNames), (SaveSet{std::string(640, '\0'), "", ""}));
   BuildGoldenTournament();
-  ASSERT_TRUE(RestoreFiles());
+  ASSERT_TRUE(RestoreFiles(kAsk));
   EXPECT_EQ(Table(), std::string(640, '\0'));
 }
 
 TEST_F(SaveFilesTest, EachSaveKeepsThePreviousSetAsBackups) {
   BuildGoldenTournament();
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   const SaveSet first = OnDisk(kSaveFileNames);
   AddCategory(7, "Minimes", 16);
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   EXPECT_EQ(OnDisk(kSaveBackupNames), first);
   EXPECT_NE(OnDisk(kSaveFileNames), first);
 }
@@ -257,16 +261,16 @@ TEST_F(SaveFilesTest, GeneratedTournamentsComeBackIdenticalAndSaveToTheSameBytes
     std::vector<int> counters;
     for (const core::CategoryRecord& c : core::CategoryTable)
       counters.insert(counters.end(), {c.registeredCount, c.inRunningCount, c.matchCount, c.unplayedCount});
-    ASSERT_TRUE(SaveFiles()) << round;
+    ASSERT_TRUE(SaveFiles(kAsk)) << round;
     const SaveSet saved = OnDisk(kSaveFileNames);
     core::ResetCategoryTable();
-    ASSERT_TRUE(RestoreFiles()) << round;
+    ASSERT_TRUE(RestoreFiles(kAsk)) << round;
     ASSERT_EQ(Table(), before) << round;
     std::vector<int> restored;
     for (const core::CategoryRecord& c : core::CategoryTable)
       restored.insert(restored.end(), {c.registeredCount, c.inRunningCount, c.matchCount, c.unplayedCount});
     EXPECT_EQ(restored, counters) << round;
-    ASSERT_TRUE(SaveFiles()) << round;
+    ASSERT_TRUE(SaveFiles(kAsk)) << round;
     ASSERT_EQ(OnDisk(kSaveFileNames), saved) << round;
   }
 }
@@ -311,7 +315,7 @@ TEST_F(SaveFilesTest, BadFilesFailCleanlyAndLeaveTheTournamentAsItWas) {
     const std::string before = Table();
     shownCodes_.clear();
     Answer(c.answers);
-    EXPECT_FALSE(RestoreFiles()) << c.what;
+    EXPECT_FALSE(RestoreFiles(kAsk)) << c.what;
     EXPECT_EQ(Table(), before) << c.what;
     ASSERT_EQ(shownCodes_.size(), c.answers.size()) << c.what;
     EXPECT_EQ(shownCodes_.back(), c.shown) << c.what;
@@ -326,7 +330,7 @@ TEST_F(SaveFilesTest, OddFieldsAreMadeSafeAndTheCountersRecounted) {
   files.categories.replace(24, 8, std::string(8, '\x77'));  // counters that disagree with the lists
   files.categories[32 * 5] = 9;  // an unused slot's name is dropped
   PutOnDisk(files);
-  ASSERT_TRUE(RestoreFiles());
+  ASSERT_TRUE(RestoreFiles(kAsk));
   const core::CategoryRecord& cadets = core::Category(1);
   EXPECT_EQ(cadets.firstPlayer->lastName.length, 15);
   EXPECT_EQ(cadets.firstPlayer->lastName.view(), files.players.substr(4, 15));
@@ -351,7 +355,7 @@ TEST_F(SaveFilesTest, AMissingFileOrNoMemoryKeepsTheTournamentAsItWas) {
     }
   };
   fillAll();
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   const std::string saved = Table();
   core::ResetCategoryTable();
   AddCategory(2, "Autre", 4);
@@ -359,31 +363,31 @@ TEST_F(SaveFilesTest, AMissingFileOrNoMemoryKeepsTheTournamentAsItWas) {
 
   RemoveFile(kSaveFileNames[2]);
   Answer({kRetry, kGiveUp});
-  EXPECT_FALSE(RestoreFiles());
+  EXPECT_FALSE(RestoreFiles(kAsk));
   EXPECT_EQ(shownCodes_.back(), "2 : Fichier introuvable.");
   EXPECT_EQ(Table(), other);
-  ASSERT_TRUE(SaveFiles());  // Autre alone
+  ASSERT_TRUE(SaveFiles(kAsk));  // Autre alone
   core::ResetCategoryTable();
   fillAll();
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   core::ResetCategoryTable();
   AddCategory(2, "Autre", 4);
   for (long budget = 0; budget < 60; ++budget) {
     core::SetAllocationBudget(budget);
     shownCodes_.clear();
     Answer({kEnter});
-    EXPECT_FALSE(RestoreFiles()) << budget;
+    EXPECT_FALSE(RestoreFiles(kAsk)) << budget;
     EXPECT_EQ(shownCodes_, std::vector<std::string>{"1001 : Place mémoire insuffisante."}) << budget;
     EXPECT_EQ(Table(), other) << budget;
   }
   core::SetAllocationBudget(60);
-  ASSERT_TRUE(RestoreFiles());
+  ASSERT_TRUE(RestoreFiles(kAsk));
   EXPECT_EQ(Table(), saved);
 }
 
 TEST_F(SaveFilesTest, ASaveCutShortIsEndedBeforeARestoreAndARestoreWaitsForIt) {
   BuildGoldenTournament();
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   const std::string saved = Table();
   const SaveSet golden = OnDisk(kSaveFileNames);
   // Cut short after its first rename: the players' file is still to go in.
@@ -395,16 +399,16 @@ TEST_F(SaveFilesTest, ASaveCutShortIsEndedBeforeARestoreAndARestoreWaitsForIt) {
   AddCategory(2, "Autre", 4);
   const std::string other = Table();
   Answer({kRetry, kGiveUp});
-  EXPECT_FALSE(RestoreFiles());
+  EXPECT_FALSE(RestoreFiles(kAsk));
   EXPECT_EQ(shownCodes_, (std::vector<std::string>{"5 : Accès au fichier interdit.", "5 : Accès au fichier interdit."}));
   EXPECT_EQ(Table(), other) << "nothing read from a set half renamed";
   EXPECT_TRUE(FileExists(kSaveTempNames[1]));
   Answer({kGiveUp});
-  EXPECT_FALSE(SaveFiles()) << "nor written over it";
+  EXPECT_FALSE(SaveFiles(kAsk)) << "nor written over it";
   EXPECT_TRUE(FileExists(kSaveTempNames[1]));
 
   std::filesystem::remove_all(kSaveFileNames[1]);
-  ASSERT_TRUE(RestoreFiles());
+  ASSERT_TRUE(RestoreFiles(kAsk));
   EXPECT_EQ(Table(), saved);
   EXPECT_FALSE(FileExists(kSaveTempNames[1]));
 }
@@ -415,11 +419,11 @@ class CrashTest : public SaveFilesTest {
   void SetUp() override {
     SaveFilesTest::SetUp();
     BuildGoldenTournament();
-    ASSERT_TRUE(SaveFiles());
+    ASSERT_TRUE(SaveFiles(kAsk));
     oldSet_ = OnDisk(kSaveFileNames);
     AddCategory(9, "Seniors", 8);
     AddPlayer(9, {"NOUVEAU", "Joueur", "", ""});
-    ASSERT_TRUE(SaveFiles());
+    ASSERT_TRUE(SaveFiles(kAsk));
     newSet_ = OnDisk(kSaveFileNames);
     operations_ = 0;
   }
@@ -427,9 +431,7 @@ class CrashTest : public SaveFilesTest {
   long RunSave(const FaultPlan& plan, bool* ok) {
     PutOnDisk(oldSet_);
     SetFaultPlan(plan);
-    SetSilentFailures(true);
-    *ok = SaveFiles();
-    SetSilentFailures(false);
+    *ok = SaveFiles(NeverAgain).ok();
     const long used = OperationCount();
     ResetFaults();
     return used;
@@ -445,8 +447,7 @@ class CrashTest : public SaveFilesTest {
     const pid_t child = fork();
     if (child == 0) {
       SetFaultPlan(plan);
-      SetSilentFailures(true);
-      _exit(SaveFiles() ? 0 : 1);
+      _exit(SaveFiles(NeverAgain) ? 0 : 1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
@@ -481,7 +482,7 @@ TEST_F(CrashTest, ASaveKilledAtAnyPointIsOldOrNewOnceRecovered) {
     FaultPlan plan;
     plan.killAt = n;
     ASSERT_TRUE(KilledSave(plan)) << "operation " << n;
-    RecoverInterruptedSave();
+    RecoverInterruptedSave(kAsk);
     ExpectOldOrNew("killed at operation " + std::to_string(n));
   }
 }
@@ -501,11 +502,74 @@ TEST_F(CrashTest, ASaveKilledWhileItGivesUpIsOldOrNewOnceRecovered) {
       plan.killAt = m;
       const std::string what = "failed at " + std::to_string(n) + ", killed at " + std::to_string(m);
       ASSERT_TRUE(KilledSave(plan)) << what;
-      ASSERT_TRUE(RecoverInterruptedSave()) << what;
+      ASSERT_TRUE(RecoverInterruptedSave(kAsk)) << what;
       ExpectOldOrNew(what);
       for (const char* name : kSaveTempNames) EXPECT_FALSE(FileExists(name)) << what << ": " << name;
       EXPECT_FALSE(FileExists(kSaveUndoName)) << what;
     }
+  }
+}
+
+// Every name in the folder with its bytes.
+std::map<std::string, std::string> Folder() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    files[entry.path().filename().string()] = zav::testing::ReadBytes(entry.path().string());
+  return files;
+}
+
+FaultPlan ReadOnlyMedia() {
+  FaultPlan plan;
+  plan.readOnly = true;
+  return plan;
+}
+
+// Read-only media answer EROFS to every write, even to the removal of a
+// name that is not there: a restore needs no write and asks nothing.
+TEST_F(SaveFilesTest, ASaveSetOnReadOnlyMediaIsRestoredWithoutAQuestion) {
+  BuildGoldenTournament();
+  ASSERT_TRUE(SaveFiles(kAsk));
+  const std::string saved = Table();
+  core::ResetCategoryTable();
+  SetFaultPlan(ReadOnlyMedia());
+  // An empty script: a box would wait and throw.
+  EXPECT_TRUE(RestoreFiles(kAsk));
+  EXPECT_EQ(Table(), saved);
+  // A save there fails on the first file it writes, and says which.
+  const FileResult refused = SaveFiles(NeverAgain);
+  EXPECT_EQ(refused.code, kWriteProtected);
+  EXPECT_EQ(refused.file, "CATEGORI.ZA$");
+}
+
+// A save killed at any point: the set read without writing anything (on
+// read-only media, where nothing can be written) is the one the recovery
+// and a restore give, and a restore there gives it too.
+TEST_F(CrashTest, ASaveKilledAnywhereIsReadAsItsRecoveryWouldLeaveItWithoutWriting) {
+  bool ok = false;
+  const long total = RunSave(FaultPlan{}, &ok);
+  for (long n = 1; n <= total; ++n) {
+    const std::string what = "killed at operation " + std::to_string(n);
+    FaultPlan plan;
+    plan.killAt = n;
+    ASSERT_TRUE(KilledSave(plan)) << what;
+    const auto before = Folder();
+    SetFaultPlan(ReadOnlyMedia());
+    StagedTournament staged;
+    const FileResult read = ReadSaveSet(staged);
+    ASSERT_TRUE(read) << what << ": " << read.file << " " << read.code;
+    core::ResetCategoryTable();
+    ASSERT_TRUE(RestoreFiles(NeverAgain)) << what;
+    const std::string restoredReadOnly = Table();
+    ResetFaults();
+    EXPECT_EQ(Folder(), before) << what;
+    staged.ReplaceTable();
+    const std::string judged = Table();
+    EXPECT_EQ(restoredReadOnly, judged) << what;
+
+    core::ResetCategoryTable();
+    ASSERT_TRUE(RestoreFiles(NeverAgain)) << what;
+    EXPECT_EQ(Table(), judged) << what;
+    ExpectOldOrNew(what);
   }
 }
 

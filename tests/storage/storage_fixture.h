@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "screens/file_error_dialogue.h"
 #include "storage/file_slots.h"
 #include "storage/system_calls.h"
 #include "support/scratch_directory.h"
@@ -18,6 +19,8 @@ namespace zav::storage::testing {
 using zav::testing::Key;
 inline const zav::testing::Input kRetry = Key('r', 0x13);
 inline const zav::testing::Input kGiveUp = Key('a', 0x1E);
+// File operations ask the user, as the screens do.
+inline const AskAgain kAsk = screens::FileErrorDialogue;
 
 class StorageTest : public zav::testing::ScreenTest {
  protected:

@@ -1,3 +1,4 @@
+#include "screens/save_restore.h"
 #include "storage/save_all.h"
 
 #include <errno.h>
@@ -13,8 +14,8 @@
 #include "shell/category_dialog.h"
 #include "storage/directory.h"
 #include "storage/save_files.h"
-#include "storage_fixture.h"
-#include "tournament_builder.h"
+#include "storage/storage_fixture.h"
+#include "storage/tournament_builder.h"
 #include "tui/drawing.h"
 #include "tui/input_loop.h"
 #include "tui/mouse.h"
@@ -27,6 +28,7 @@ namespace {
 using namespace platform::literals;
 using testing::AddCategory;
 using testing::AddPlayer;
+using testing::kAsk;
 using testing::kGiveUp;
 using testing::StorageTest;
 using zav::testing::Click;
@@ -94,7 +96,7 @@ TEST_F(SaveAllTest, ManualSaveBoxAsDrawnAndItsOkWait) {
       zav::testing::ExpectGolden(colours ? "save_box_colour.txt" : "save_box_mono.txt", FullDump());
       shownWhileWaiting = tui::MouseShowing();
     }, {kEnter});
-    EXPECT_TRUE(SaveAll(false));
+    EXPECT_TRUE(screens::SaveAll(false));
     EXPECT_TRUE(shownWhileWaiting);
     ExpectScreenBack(colours ? "colour" : "mono");
     EXPECT_EQ(ReadBytes("CATEGORI.ZAV").substr(0, 7), "\x06" "Cadets");
@@ -118,7 +120,7 @@ TEST_F(SaveAllTest, OnlyTheOkKeysAndClicksEndTheWait) {
   };
   for (const Case& c : cases) {
     Script(c.inputs);
-    SaveAll(false);
+    screens::SaveAll(false);
     EXPECT_TRUE(script().ScriptEmpty()) << c.what;
     ExpectScreenBack(c.what);
   }
@@ -127,7 +129,7 @@ TEST_F(SaveAllTest, OnlyTheOkKeysAndClicksEndTheWait) {
 TEST_F(SaveAllTest, AStepGivenUpStopsTheSaveAndStillWaitsForOk) {
   AddCategory(1, "Cadets", 255);
   AddPlayer(1, {"ANCIEN", "Joueur", "", ""});
-  ASSERT_TRUE(SaveFiles());
+  ASSERT_TRUE(SaveFiles(kAsk));
   const std::string old = ReadBytes("JOUEURS.ZAV");
   ASSERT_EQ(old.size(), 70u);
   AddPlayer(1, {"NOUVEAU", "Joueur", "", ""});
@@ -141,7 +143,7 @@ TEST_F(SaveAllTest, AStepGivenUpStopsTheSaveAndStillWaitsForOk) {
     marks = Marks(12);
     status = Text(0, 24, 60);
   }, {kEnter});
-  EXPECT_FALSE(SaveAll(false));
+  EXPECT_FALSE(screens::SaveAll(false));
   EXPECT_EQ(marks, "√►.");
   EXPECT_EQ(status.substr(0, 30), " Pressez ENTER ou cliquez sur ");
   EXPECT_EQ(ReadBytes("JOUEURS.ZAV"), old);
@@ -157,7 +159,7 @@ TEST_F(SaveAllTest, FilesThatCannotBePutInPlaceGetNoTick) {
   script().Then([&] { line1 = Text(16, 10, 48); });
   Script(std::vector{kGiveUp});
   AtWait([&] { marks = Marks(12); }, {kEnter});
-  EXPECT_FALSE(SaveAll(false));
+  EXPECT_FALSE(screens::SaveAll(false));
   EXPECT_NE(line1.find("5 : Accès au fichier interdit."), std::string::npos) << line1;
   EXPECT_EQ(marks, "√√►");
   EXPECT_FALSE(FileExists(kSaveTempNames[0]) || FileExists(kSaveTempNames[2]));
@@ -168,11 +170,11 @@ TEST_F(SaveAllTest, RestoreBoxAndAFailedRestoreKeepsTheTournament) {
   AddCategory(4, "Dames", 8);
   AddPlayer(4, {"A", "B", "", ""});
   Script(std::vector{kEnter});
-  ASSERT_TRUE(SaveAll(false));
+  ASSERT_TRUE(screens::SaveAll(false));
   core::ResetCategoryTable();
   AddCategory(2, "Autre", 16);
   AtWait([&] { zav::testing::ExpectGolden("restore_box_colour.txt", FullDump()); }, {kEnter});
-  EXPECT_TRUE(RestoreAll());
+  EXPECT_TRUE(screens::RestoreAll());
   EXPECT_EQ(core::Category(4).name.view(), "Dames");
   EXPECT_FALSE(core::InUse(core::Category(2)));
   ExpectScreenBack("after a restore");
@@ -182,7 +184,7 @@ TEST_F(SaveAllTest, RestoreBoxAndAFailedRestoreKeepsTheTournament) {
   std::string marks;
   Script(std::vector{kGiveUp});
   AtWait([&] { marks = Marks(11); }, {kEnter});
-  EXPECT_FALSE(RestoreAll());
+  EXPECT_FALSE(screens::RestoreAll());
   EXPECT_EQ(marks, "√√►");
   EXPECT_EQ(core::Category(4).name.view(), "Changée"_cp);
   EXPECT_EQ(core::Category(4).registeredCount, 1);
@@ -195,7 +197,7 @@ class AutosaveTest : public SaveAllTest {
     settings::Settings.autosaveDelay = 1;
     settings::Settings.screenSaverDelay = 0;
     tui::PrepareTimers();
-    PrepareSaving();
+    screens::PrepareSaving();
   }
   void TearDown() override {
     settings::Settings = settings::SettingsRecord{};
@@ -269,7 +271,7 @@ namespace zav::storage {
 namespace {
 
 TEST_F(SaveAllTest, TheSaveAtTheEndWritesOnlyAChangedTournamentAndAsksNothing) {
-  PrepareSaving();
+  screens::PrepareSaving();
   WriteBytes("CATEGORI.ZAV", "yesterday");
   SaveBeforeEnd();
   EXPECT_EQ(ReadBytes("CATEGORI.ZAV"), "yesterday");
