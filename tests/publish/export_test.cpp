@@ -97,7 +97,7 @@ TEST_F(ExportTest, AnExportReplacesTheOneBeforeAndWatchPagesRefresh) {
   PlayTournament();
   ASSERT_EQ(ExportOnce("out").outcome, ExportOutcome::kDone);
   core::ClearCategory(core::Category(2));
-  ASSERT_TRUE(storage::SaveFiles());
+  ASSERT_TRUE(storage::SaveFiles(storage::NeverAgain));
   ASSERT_EQ(ExportOnce("out", 30).outcome, ExportOutcome::kDone);
   EXPECT_FALSE(fs::exists("out/categorie-02.html"));
   EXPECT_FALSE(Has(ReadBytes("out/index.html"), "DAMES"));

@@ -85,7 +85,7 @@ class PublishTest : public ::testing::Test {
     AddMatch(2, 0, d[0], d[1], {{21, 3}, {21, 4}});
     AddMatch(2, 0, d[0], d[2], {{11, 0}, {11, 0}});
     AddMatch(2, 0, d[1], d[2]);
-    ASSERT_TRUE(storage::SaveFiles());
+    ASSERT_TRUE(storage::SaveFiles(storage::NeverAgain));
   }
 
   zav::testing::ScratchDirectory scratch_;
