@@ -142,7 +142,8 @@ same_as_copy first || fail "the tournament changed after a failed restore"
 quit_zav
 wait_for "EXIT=0"
 
-# A directory the program may not write: code 5, the files untouched. Root
+# A directory the program may not write: code 5 for the temporary file it
+# cannot create, the files untouched. Root
 # writes anywhere, so as root the program runs as an ordinary user.
 keep_copy before
 runner=()
@@ -164,12 +165,12 @@ wait_gone " Dossier protégé "
 restore_done
 expect_tournament
 keys s
-wait_for "Fichier CATEGORI.ZAV : Erreur"
+wait_for "Fichier CATEGORI.ZA$ : Erreur"
 wait_for "5 : Accès au fichier interdit."
 keys r
-wait_for "Fichier CATEGORI.ZAV : Erreur"
+wait_for "Fichier CATEGORI.ZA$ : Erreur"
 keys a
-wait_gone "Fichier CATEGORI.ZAV : Erreur"
+wait_gone "Fichier CATEGORI.ZA$ : Erreur"
 wait_for 'Pressez ENTER ou cliquez sur "OK" avec la souris'
 screen_has "√ Sauvetage des catégories" && fail "a failed step shows √"
 keys Enter
