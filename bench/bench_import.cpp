@@ -48,9 +48,7 @@ void SaveEmptyOpen() {
   core::ResetCategoryTable();
   core::Category(1).name.assign("OPEN");
   core::Category(1).situation = core::kPools;
-  storage::SetSilentFailures(true);
-  if (!storage::SaveFiles()) std::abort();
-  storage::SetSilentFailures(false);
+  if (!storage::SaveFiles(storage::NeverAgain)) std::abort();
   core::ResetCategoryTable();
 }
 

@@ -49,19 +49,9 @@ bool ReadFile(const std::string& path, std::string& bytes, std::string& why) {
 // The save set as a restore reads it (a save cut short finished or put
 // back first), and the whole set saved, each without a box: a failed step
 // is given up at once.
-bool ReadTournament() {
-  storage::SetSilentFailures(true);
-  const bool read = storage::RestoreFiles();
-  storage::SetSilentFailures(false);
-  return read;
-}
+bool ReadTournament() { return storage::RestoreFiles(storage::NeverAgain).ok(); }
 
-bool SaveTournament() {
-  storage::SetSilentFailures(true);
-  const bool saved = storage::SaveFiles();
-  storage::SetSilentFailures(false);
-  return saved;
-}
+bool SaveTournament() { return storage::SaveFiles(storage::NeverAgain).ok(); }
 
 }  // namespace
 

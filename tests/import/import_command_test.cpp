@@ -25,9 +25,7 @@ class ImportCommandTest : public ::testing::Test {
     core::ResetCategoryTable();
     core::Category(1).name.assign("JUNIORS");
     core::Category(1).situation = core::kPools;
-    storage::SetSilentFailures(true);
-    ASSERT_TRUE(storage::SaveFiles());
-    storage::SetSilentFailures(false);
+    ASSERT_TRUE(storage::SaveFiles(storage::NeverAgain));
     core::ResetCategoryTable();
     WriteBytes("players.csv", "nom;prénom\r\nzola;émile\r\nadam;luc\r\n");
     before_ = SaveSet();
@@ -65,9 +63,7 @@ TEST_F(ImportCommandTest, APlainImportSavesTheSetWithTheOldOneAsBackup) {
   ASSERT_EQ(Import(), 0) << Text(err_);
   EXPECT_NE(SaveSet(), before_);
   EXPECT_EQ(ReadBytes("CATEGORI.ZA~") + "|" + ReadBytes("JOUEURS.ZA~") + "|" + ReadBytes("MATCHES.ZA~"), before_);
-  storage::SetSilentFailures(true);
-  ASSERT_TRUE(storage::RestoreFiles());
-  storage::SetSilentFailures(false);
+  ASSERT_TRUE(storage::RestoreFiles(storage::NeverAgain));
   const core::CategoryRecord& c = core::Category(1);
   EXPECT_EQ(c.registeredCount, 2);
   EXPECT_EQ(c.inRunningCount, 2);
@@ -98,19 +94,17 @@ TEST_F(ImportCommandTest, AFailureAtAnyStepLeavesTheOldSetOrTheNew) {
   for (long step = 1; step <= operations + 2; ++step) {
     SCOPED_TRACE(step);
     // Back to the set before the import.
-    storage::SetSilentFailures(true);
     core::ResetCategoryTable();
     core::Category(1).name.assign("JUNIORS");
     core::Category(1).situation = core::kPools;
-    ASSERT_TRUE(storage::SaveFiles());
+    ASSERT_TRUE(storage::SaveFiles(storage::NeverAgain));
     ASSERT_EQ(SaveSet(), before_);
     std::fclose(err_);
     err_ = std::tmpfile();
     storage::SetFaultPlan({.failAt = step});
     const int status = Import();
     storage::ResetFaults();
-    ASSERT_TRUE(storage::RecoverInterruptedSave());
-    storage::SetSilentFailures(false);
+    ASSERT_TRUE(storage::RecoverInterruptedSave(storage::NeverAgain));
     // Never a mix; the new set when the import says so; and the old one
     // when it fails, but for the folder's sync that ends the save (its
     // open, fsync and close, before the lock's release): the renames are
