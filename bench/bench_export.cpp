@@ -124,9 +124,8 @@ int main() {
   char pattern[] = "/tmp/zav-bench-export-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 1;
   std::filesystem::current_path(pattern);
-  storage::SetSilentFailures(true);
   BuildTournament();
-  if (!storage::SaveFiles()) return 1;
+  if (!storage::SaveFiles(storage::NeverAgain)) return 1;
 
   const double read = BestMs([] {
     publish::TournamentView view;
