@@ -56,11 +56,7 @@ bool ErrorBox(std::uint16_t code) {
   const bool retry = OffersRetry(code);
 
   BoxContent box{};
-  const std::uint8_t background = Pick(kErrorBackground);
-  box.colours = {.frame = {background, Pick(kBoxForeground)},
-                 .title = {background, kBoxTitle},
-                 .button = {background, kBoxValue},
-                 .selected = {Pick(kErrorFocus), kFocusForeground}};
+  box.colours = SchemeBoxColours(kErrorBackground, kErrorFocus);
   box.title = title;
   box.titleColumn = titleColumn;
   box.line1 = lines.line1;

@@ -35,11 +35,7 @@ bool MessageBox(int number, const std::optional<MessageMoment>& moment) {
                                           : std::string(entry.line2);
   const bool yesNo = entry.buttons == MessageButtons::kYesNo;
   BoxContent box{};
-  const std::uint8_t background = Pick(kMessageBackground);
-  box.colours = {.frame = {background, Pick(kBoxForeground)},
-                 .title = {background, kBoxTitle},
-                 .button = {background, kBoxValue},
-                 .selected = {Pick(kMessageFocus), kFocusForeground}};
+  box.colours = SchemeBoxColours(kMessageBackground, kMessageFocus);
   box.title = entry.title;
   box.titleColumn = entry.titleColumn;
   box.line1 = line1;

@@ -92,6 +92,14 @@ int ButtonForClick(const BoxContent& box, const InputEvent& ev) {
 
 }  // namespace
 
+BoxColours SchemeBoxColours(SchemeColour background, SchemeColour focus) {
+  const std::uint8_t b = Pick(background);
+  return {.frame = {b, Pick(kBoxForeground)},
+          .title = {b, kBoxTitle},
+          .button = {b, kBoxValue},
+          .selected = {Pick(focus), kFocusForeground}};
+}
+
 bool RunModalBox(const BoxContent& box) {
   // Boxes poll the screen saver only: no automatic save, no help under a box.
   ModalScreen screen(kNoHelpTopic, kPollScreenSaver | kPollClicks);

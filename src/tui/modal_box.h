@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tui/drawing.h"
+#include "tui/palette.h"
 
 namespace zav::tui {
 
@@ -16,6 +17,10 @@ struct BoxColours {
   ColourPair button;
   ColourPair selected;
 };
+
+// A box on `background` in the scheme: frame and text lines in the box
+// foreground, title and buttons in white, the selected button on `focus`.
+BoxColours SchemeBoxColours(SchemeColour background, SchemeColour focus);
 
 struct BoxButton {
   int bracketColumn;           // "<   >" drawn in the frame colours
