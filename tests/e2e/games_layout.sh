@@ -24,12 +24,5 @@ zcat "$root/usr/share/man/man1/zav.1.gz" | grep -qF "/usr/share/games/zav/ZAV.HL
 
 mkdir "$E2E_DIR/tournoi"
 start_shell 80 25
-type_line "cd tournoi && clear"
-ZAV_BIN="$root/usr/games/zav" open_main_menu
-keys F1
-wait_for "Pressez \"T\" pour accéder à la table des matières"
-wait_until "the manual is not shown" row_has 2 "LE MENU PRINCIPAL"
-keys Escape
-wait_gone "AIDE"
-quit_zav
+manual_in_tournament_folder "$root/usr/games/zav"
 [ ! -e "$E2E_DIR/.cache/zav" ] || fail "the installed index was not used: $(ls "$E2E_DIR/.cache/zav")"

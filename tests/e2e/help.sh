@@ -31,6 +31,8 @@ index=("$E2E_DIR"/.cache/zav/ZAVHLP-*.NDX)
 [ ${#index[@]} = 1 ] && [ -f "${index[0]}" ] || fail "no index built in the user's cache"
 [ ! -e "$E2E_DIR/ZAVHLP.NDX" ] || fail "index written in the tournament folder"
 [ "$(stat -c %Y "${index[0]}")" = "$(stat -c %Y "$E2E_DIR/ZAV.HLP")" ] || fail "index not stamped"
+# The program's own index of the manual is the one the build made for it.
+cmp -s "${index[0]}" "$(dirname "$ZAV_BIN")/ZAVHLP.NDX" || fail "the index differs from the build's ZAVHLP.NDX"
 
 keys T
 wait_for "Table des matières"

@@ -71,14 +71,7 @@ mkdir "$E2E_DIR/tournoi"
 snapshot() { (cd "$E2E_DIR" && find . -path ./pkg -prune -o -printf '%p %s %T@\n' | sort); }
 snapshot >"$E2E_DIR/before"
 start_shell 80 25
-type_line "cd tournoi && clear"
-ZAV_BIN="$zav" open_main_menu
-keys F1
-wait_for "Pressez \"T\" pour accéder à la table des matières"
-wait_until "the manual is not shown" row_has 2 "LE MENU PRINCIPAL"
-keys Escape
-wait_gone "AIDE"
-quit_zav
+manual_in_tournament_folder "$zav"
 wait_for "EXIT=0"
 snapshot >"$E2E_DIR/after"
 written="$(comm -13 "$E2E_DIR/before" "$E2E_DIR/after" | grep -vE '^\./(tournoi(/| )|\.cache |\.cache/zav(/| ))' | grep -vE '^\. |^\./(before|after) ' || true)"

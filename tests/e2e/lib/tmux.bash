@@ -106,6 +106,20 @@ quit_zav() {
   wait_for "Vormo vous salue bien bas..."
 }
 
+# manual_in_tournament_folder PROGRAM: PROGRAM started in the scratch
+# folder's "tournoi" (made beforehand); F1 on the main menu shows the
+# manual at its page, Escape closes it, and the program ends.
+manual_in_tournament_folder() {
+  type_line "cd $E2E_DIR/tournoi && clear"
+  ZAV_BIN="$1" open_main_menu
+  keys F1
+  wait_for "Pressez \"T\" pour accéder à la table des matières"
+  wait_until "the manual is not shown" row_has 2 "LE MENU PRINCIPAL"
+  keys Escape
+  wait_gone "AIDE"
+  quit_zav
+}
+
 # open_main_menu ARGS...: zav started with ARGS, past the splash.
 open_main_menu() {
   start_zav "$@"
