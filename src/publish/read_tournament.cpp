@@ -16,6 +16,7 @@
 #include "storage/history_file_round.h"
 #include "storage/save_files.h"
 #include "storage/save_records.h"
+#include "storage/system_calls.h"
 
 namespace zav::publish {
 
@@ -52,19 +53,22 @@ bool SaveSetPresent(const SaveSetSources& s) {
   return true;
 }
 
+// Through storage's system calls, so tests can act in the middle of a read.
 bool ReadBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = storage::sys::Uninterrupted([&] { return storage::sys::Open(path.c_str(), O_RDONLY); });
   if (fd < 0) return false;
   char block[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
+  for (off_t offset = 0;;) {
+    const ssize_t n = storage::sys::Uninterrupted([&] { return storage::sys::PRead(fd, block, sizeof block, offset); });
     if (n <= 0) {
-      ::close(fd);
+      const int error = errno;
+      storage::sys::Close(fd);
+      errno = error;
       return n == 0;
     }
     bytes.append(block, static_cast<std::size_t>(n));
+    offset += n;
   }
 }
 

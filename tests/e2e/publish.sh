@@ -231,6 +231,16 @@ keys o
 wait_gone "DESTRUCTION D'UNE CATEGORIE"
 create_juniors
 [ -f "$hist" ] && [ ! -s "$hist" ] || fail "the history of the new category is not empty"
+keys s
+wait_for "Sauvetage sur disque"
+keys Enter
+wait_gone "Sauvetage sur disque"
 quit_zav
 wait_for "EXIT=0"
+
+# The published players import back into the new category.
+"$ZAV_BIN" "$E2E_DIR" --import "$out/players.csv" --category 1 --dry-run >"$E2E_DIR/import.out" 2>&1 ||
+  fail "players.csv does not import back: $(cat "$E2E_DIR/import.out")"
+grep -qF "4 joueurs à ajouter à la catégorie 1 (JUNIORS)" "$E2E_DIR/import.out" ||
+  fail "the import does not take the four players: $(cat "$E2E_DIR/import.out")"
 echo "publish: ok"

@@ -10,6 +10,7 @@
 #include "publish/bracket.h"
 #include "publish/csv.h"
 #include "publish/html.h"
+#include "storage/system_calls.h"
 #include "publish_fixture.h"
 
 namespace zav::publish::testing {
@@ -207,6 +208,26 @@ TEST_F(ExportTest, ASaveCutShortIsReadAsItsRecoveryWouldLeaveItWithoutWriting) {
   // Undoing a first save, which had no backup: there is no set.
   WriteBytes(storage::kSaveUndoName, "");
   EXPECT_EQ(ExportOnce("out").outcome, ExportOutcome::kBadInput);
+}
+
+TEST_F(ExportTest, ASaveDuringTheReadingIsReadAgain) {
+  PlayTournament();
+  // While the players file is read, the program saves a third category.
+  bool saved = false;
+  storage::FaultPlan plan;
+  plan.observe = [&](long n) {
+    if (n != 4 || saved) return;  // categories open, read, close; players open
+    saved = true;
+    AddCategory(3, "VETERANS", core::kPools);
+    ASSERT_TRUE(storage::SaveFiles());
+  };
+  storage::SetFaultPlan(plan);
+  const ExportResult r = ExportOnce("out");
+  storage::ResetFaults();
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(r.outcome, ExportOutcome::kDone) << r.message;
+  EXPECT_TRUE(Has(ReadBytes("out/index.html"), "VETERANS"));
+  EXPECT_TRUE(fs::exists("out/categorie-03.html"));
 }
 
 TEST_F(ExportTest, TheBracketJoinsOnlyPairsWhosePlayersComeFromThem) {
