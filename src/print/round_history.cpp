@@ -3,7 +3,7 @@
 #include "core/category_table.h"
 #include "storage/history_file.h"
 #include "storage/history_file_round.h"
-#include "tui/error_box.h"
+#include "screens/file_error_dialogue.h"
 
 namespace zav::print {
 
@@ -13,10 +13,8 @@ namespace {
 template <class Step>
 void ReportFailures(Step step) {
   for (;;) {
-    const storage::HistoryFileResult result = step();
-    if (result.ok()) return;
-    tui::CurrentFileName = result.file;
-    if (!tui::ErrorBox(result.code)) return;
+    const storage::FileResult result = step();
+    if (result.ok() || !screens::FileErrorDialogue(result)) return;
   }
 }
 

@@ -1,8 +1,6 @@
 #include "publish/read_tournament.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -14,79 +12,17 @@
 #include "platform/cp437_utf8.h"
 #include "storage/history_file.h"
 #include "storage/history_file_round.h"
-#include "storage/save_files.h"
-#include "storage/save_records.h"
-#include "storage/system_calls.h"
+#include "storage/save_set.h"
 
 namespace zav::publish {
 
 namespace {
 
-// Which file holds each of the three as the recovery of a save cut short
-// would leave them, judged from the names alone (save_files.h).
-struct SaveSetSources {
-  std::string paths[3];
-};
-
-bool Exists(const std::string& path) {
-  struct stat info{};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
-SaveSetSources LocateSaveSet() {
-  using namespace storage;
-  SaveSetSources s;
-  const bool undo = Exists(kSaveUndoName);
-  const bool renaming = !Exists(kSaveTempNames[0]);
-  for (int i = 0; i < 3; ++i) {
-    s.paths[i] = kSaveFileNames[i];
-    // Putting the old set back: each file is its backup, or none at all.
-    if (undo) s.paths[i] = Exists(kSaveBackupNames[i]) ? kSaveBackupNames[i] : std::string();
-    else if (renaming && Exists(kSaveTempNames[i])) s.paths[i] = kSaveTempNames[i];
-  }
-  return s;
-}
-
-bool SaveSetPresent(const SaveSetSources& s) {
-  for (const std::string& path : s.paths)
-    if (path.empty() || !Exists(path)) return false;
-  return true;
-}
-
-// Through storage's system calls, so tests can act in the middle of a read.
-bool ReadBytes(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  const int fd = storage::sys::Uninterrupted([&] { return storage::sys::Open(path.c_str(), O_RDONLY); });
-  if (fd < 0) return false;
-  char block[65536];
-  for (off_t offset = 0;;) {
-    const ssize_t n = storage::sys::Uninterrupted([&] { return storage::sys::PRead(fd, block, sizeof block, offset); });
-    if (n <= 0) {
-      const int error = errno;
-      storage::sys::Close(fd);
-      errno = error;
-      return n == 0;
-    }
-    bytes.append(block, static_cast<std::size_t>(n));
-    offset += n;
-  }
-}
-
-// The three files staged as a restore stages them; empty or why not.
-std::string StageSaveSet(storage::StagedTournament& staged, const SaveSetSources& s) {
-  std::string bytes[3];
-  for (int i = 0; i < 3; ++i)
-    if (!ReadBytes(s.paths[i], bytes[i])) return "le fichier " + s.paths[i] + " ne peut être lu (" + std::strerror(errno) + ")";
-  const std::uint16_t code = storage::StageFiles(staged, bytes[0], bytes[1], bytes[2]);
-  if (code != 0) return "les fichiers de sauvegarde sont endommagés (erreur " + std::to_string(code) + ")";
-  return {};
-}
-
 // What tells that a file changed: a save replaces the files by renames, so
 // a new inode, size or time.
 using Stamp = std::array<long long, 4>;
 
-std::array<Stamp, 3> Stamps(const SaveSetSources& sources) {
+std::array<Stamp, 3> Stamps(const storage::SaveSetSources& sources) {
   std::array<Stamp, 3> stamps{};
   for (int i = 0; i < 3; ++i) {
     struct stat info{};
@@ -97,21 +33,25 @@ std::array<Stamp, 3> Stamps(const SaveSetSources& sources) {
   return stamps;
 }
 
+std::string FileError(const storage::FileResult& r) {
+  return "le fichier " + platform::Utf8FromCp437(r.file) + " ne peut être lu (erreur " + std::to_string(r.code) + ")";
+}
+
 // Reads the save set until it is the same before and after the reading.
 std::string ReadSaveSet() {
   constexpr int kTries = 20;
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    const SaveSetSources sources = LocateSaveSet();
-    if (!SaveSetPresent(sources))
+    const storage::SaveSetSources sources = storage::LocateSaveSet();
+    if (!storage::SaveSetPresent(sources))
       return "pas de tournoi sauvegardé dans ce dossier (CATEGORI.ZAV, JOUEURS.ZAV et MATCHES.ZAV)";
     const auto before = Stamps(sources);
     storage::StagedTournament staged;
-    const std::string read = StageSaveSet(staged, sources);
-    const SaveSetSources after = LocateSaveSet();
+    const storage::FileResult read = storage::ReadSaveSet(staged, sources);
+    const storage::SaveSetSources after = storage::LocateSaveSet();
     bool same = Stamps(after) == before;
     for (int i = 0; i < 3; ++i) same = same && after.paths[i] == sources.paths[i];
     if (!same) continue;  // a save came by: read the new set
-    if (!read.empty()) return read;
+    if (!read.ok()) return FileError(read);
     staged.ReplaceTable();
     return {};
   }
@@ -126,9 +66,9 @@ storage::HistoryPlayer PlayerOf(const core::PlayerRecord& p) {
 
 std::string ReadHistory(CategoryView& view) {
   std::string text;
-  const storage::HistoryFileResult read = storage::ReadHistoryFile(view.number, text);
+  const storage::FileResult read = storage::ReadHistoryFile(view.number, text);
   if (read.code == 2) return {};  // a category older than its history
-  if (!read.ok()) return "le fichier " + read.file + " ne peut être lu (erreur " + std::to_string(read.code) + ")";
+  if (!read.ok()) return FileError(read);
   const storage::HistoryReading reading = storage::ReadHistory(text, view.number);
   if (!reading.error.empty())
     return read.file + ", ligne " + std::to_string(reading.errorLine) + " : " + reading.error;

@@ -13,7 +13,7 @@ namespace zav::storage {
 namespace {
 
 // The result of a failed call, with errno as the error box's code.
-HistoryFileResult Failed(int category, Transfer transfer) {
+FileResult Failed(int category, Transfer transfer) {
   return {HistoryFileName(category), ErrorCode(errno, transfer)};
 }
 
@@ -58,7 +58,7 @@ bool LengthToLastLine(int fd, off_t size, off_t& length) {
 }
 
 // Closes `fd`; a failed close makes a failed result of `result`.
-HistoryFileResult CloseWith(int category, int fd, HistoryFileResult result) {
+FileResult CloseWith(int category, int fd, FileResult result) {
   if (sys::Close(fd) != 0 && result.ok()) return Failed(category, Transfer::kWrite);
   return result;
 }
@@ -71,7 +71,7 @@ std::string HistoryFileName(int category) {
   return name;
 }
 
-HistoryFileResult StartHistoryFile(int category) {
+FileResult StartHistoryFile(int category) {
   const std::string name = HistoryFileName(category);
   const int fd = sys::Uninterrupted([&] { return sys::Open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC); });
   if (fd < 0) return Failed(category, Transfer::kOther);
@@ -79,7 +79,7 @@ HistoryFileResult StartHistoryFile(int category) {
   return CloseWith(category, fd, {name, 0});
 }
 
-HistoryFileResult AppendHistoryLine(int category, std::string_view line) {
+FileResult AppendHistoryLine(int category, std::string_view line) {
   const std::string name = HistoryFileName(category);
   const int fd = sys::Uninterrupted([&] { return sys::Open(name.c_str(), O_RDWR | O_CREAT); });
   if (fd < 0) return Failed(category, Transfer::kOther);
@@ -90,7 +90,7 @@ HistoryFileResult AppendHistoryLine(int category, std::string_view line) {
   if (length != info.st_size && sys::Uninterrupted([&] { return sys::FTruncate(fd, length); }) != 0)
     return CloseWith(category, fd, Failed(category, Transfer::kWrite));
   if (!WriteAt(fd, line, length) || sys::FSync(fd) != 0) {
-    const HistoryFileResult failed = Failed(category, Transfer::kWrite);
+    const FileResult failed = Failed(category, Transfer::kWrite);
     // What did reach the file is a line without its end, which the
     // readers ignore and the next append cuts off.
     return CloseWith(category, fd, failed);
@@ -98,7 +98,7 @@ HistoryFileResult AppendHistoryLine(int category, std::string_view line) {
   return CloseWith(category, fd, {name, 0});
 }
 
-HistoryFileResult ReadHistoryFile(int category, std::string& text) {
+FileResult ReadHistoryFile(int category, std::string& text) {
   const std::string name = HistoryFileName(category);
   text.clear();
   const int fd = sys::Uninterrupted([&] { return sys::Open(name.c_str(), O_RDONLY); });

@@ -5,31 +5,26 @@
 // error box's code (file_errors.h), 0 when it went through, and the caller
 // reports it.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace zav::storage {
+#include "storage/file_result.h"
 
-struct HistoryFileResult {
-  std::string file;
-  std::uint16_t code = 0;
-  bool ok() const { return code == 0; }
-};
+namespace zav::storage {
 
 // "CAT03.JSONL" for category 3.
 std::string HistoryFileName(int category);
 
 // Creates the category's history, or empties it, and syncs it.
-HistoryFileResult StartHistoryFile(int category);
+FileResult StartHistoryFile(int category);
 
 // Appends `line` (one whole line ended by LF) in one write, then syncs. A
 // last line left without its LF by an append cut short is cut off first.
 // A missing history (a category older than its history) is created.
-HistoryFileResult AppendHistoryLine(int category, std::string_view line);
+FileResult AppendHistoryLine(int category, std::string_view line);
 
 // The history file's bytes into `text`; code 2 (file not found) when the
 // category has no history.
-HistoryFileResult ReadHistoryFile(int category, std::string& text);
+FileResult ReadHistoryFile(int category, std::string& text);
 
 }  // namespace zav::storage

@@ -219,7 +219,7 @@ TEST_F(ExportTest, ASaveDuringTheReadingIsReadAgain) {
     if (n != 4 || saved) return;  // categories open, read, close; players open
     saved = true;
     AddCategory(3, "VETERANS", core::kPools);
-    ASSERT_TRUE(storage::SaveFiles());
+    ASSERT_TRUE(storage::SaveFiles(storage::NeverAgain));
   };
   storage::SetFaultPlan(plan);
   const ExportResult r = ExportOnce("out");

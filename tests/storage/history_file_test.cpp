@@ -176,7 +176,7 @@ TEST_F(HistoryFileTest, FailuresNameTheFileAndTheErrorBoxCode) {
     plan.failAt = c.failAt;
     plan.error = c.error;
     SetFaultPlan(plan);
-    const HistoryFileResult result = AppendHistoryLine(2, b);
+    const FileResult result = AppendHistoryLine(2, b);
     ResetFaults();
     EXPECT_EQ(result.file, "CAT02.JSONL");
     EXPECT_EQ(result.code, c.code) << c.failAt;
