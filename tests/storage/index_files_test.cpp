@@ -355,5 +355,23 @@ TEST_F(IndexFilesTest, F1BuildsTheHelpIndexOnceAndLoadsItAgainAfterAPreview) {
   EXPECT_EQ(Loaded(), (std::vector<std::uint32_t>{0, 4, 10}));
 }
 
+// A build cut short (a hang-up) leaves its scratch file; the next start in
+// the folder removes those of processes no longer running, and only those.
+TEST_F(IndexFilesTest, ScratchFilesOfBuildsCutShortAreRemovedAtStart) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+  const std::set<std::string> kept = {
+      "CAT01.PRN", "ZAVPRN.NDX", "ZAVPRN.NDX." + alive + "~", "ZAVPRN.NDX." + std::to_string(getpid()) + "~",
+      "ZAVPRN.NDX.12a~", "ZAVPRN.NDX." + dead, "OTHER.NDX." + dead + "~"};
+  for (const std::string& name : kept) WriteBytes(name, "x");
+  WriteBytes("ZAVPRN.NDX." + dead + "~", "torn");
+  WriteBytes("ZAVHLP.NDX." + dead + "~", "torn");
+  RemoveLeftoverIndexScratch();
+  EXPECT_EQ(Names(), kept);
+}
+
 }  // namespace
 }  // namespace zav::storage
