@@ -99,10 +99,31 @@ bool RenamesBegun() {
   return !FileExists(kSaveTempNames[0]) && (FileExists(kSaveTempNames[1]) || FileExists(kSaveTempNames[2]));
 }
 
-FileResult Commit() {
+// The .ZAV files kept as the backup set, under the mark that says it is
+// being replaced. The mark is on disk before the first backup goes and its
+// removal before any rename, so a mark found means the .ZAV files still
+// hold the set the backups were being made from.
+FileResult KeepBackupSet() {
+  if (!FileExists(kBackupMarkName)) {
+    if (const int e = CreateEmptyFile(kBackupMarkName); e != 0) return NameResult(kBackupMarkName, e);
+    if (const int e = SyncDirectory(); e != 0) return NameResult(kBackupMarkName, e);
+  }
   for (int file = 0; file < 3; ++file)
     if (const int e = KeepBackup(kSaveFileNames[file], kSaveBackupNames[file]); e != 0)
       return NameResult(kSaveBackupNames[file], e);
+  if (const int e = SyncDirectory(); e != 0) return NameResult(kSaveBackupNames[2], e);
+  if (const int e = RemoveFile(kBackupMarkName); e != 0) return NameResult(kBackupMarkName, e);
+  return NameResult(kBackupMarkName, SyncDirectory());
+}
+
+// A backup set left half replaced is replaced whole.
+FileResult BackupSetFinished() {
+  if (!FileExists(kBackupMarkName) || FileExists(kSaveUndoName) || RenamesBegun()) return Succeeded(kBackupMarkName);
+  return KeepBackupSet();
+}
+
+FileResult Commit() {
+  if (FileResult r = KeepBackupSet(); !r) return r;
   for (int file = 0; file < 3; ++file) {
     if (const int e = RenameFile(kSaveTempNames[file], kSaveFileNames[file]); e != 0) {
       // Should the old set not come back now, the marker or the temporary
@@ -176,13 +197,11 @@ void DiscardSave() {
 
 FileResult RecoverInterruptedSave(const AskAgain& again) {
   for (;;) {
-    FileResult r;
-    if (FileExists(kSaveUndoName))
-      r = PutBackOldSet();
-    else if (RenamesBegun())
-      r = FinishRenames();
-    else
-      r = RemoveTemps();
+    // Best done at once, but no reason to stop: the mark stays until it is,
+    // and a save's commit does it again.
+    BackupSetFinished();
+    const FileResult r =
+        FileExists(kSaveUndoName) ? PutBackOldSet() : RenamesBegun() ? FinishRenames() : RemoveTemps();
     if (r || !again(r)) return r;
   }
 }

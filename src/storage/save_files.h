@@ -14,7 +14,10 @@
 //   - CATEGORI.ZA$ gone, JOUEURS.ZA$ or MATCHES.ZA$ there: the renames had
 //     begun; the rest are done;
 //   - RETOUR.ZA$ there: a rename had failed and the old set was being put
-//     back from the backups; that is done again, whole.
+//     back from the backups; that is done again, whole;
+//   - SECOURS.ZA$ there: the backups were being replaced by the .ZAV files
+//     (whose renames had not begun); that is done again, whole, so the
+//     backup set too is all from one save, and marked until then.
 //
 // A restore reads the three files into a StagedTournament and replaces the
 // table only once all three were read and checked.
@@ -31,6 +34,9 @@ inline constexpr const char* kSaveTempNames[3] = {"CATEGORI.ZA$", "JOUEURS.ZA$",
 inline constexpr const char* kSaveBackupNames[3] = {"CATEGORI.ZA~", "JOUEURS.ZA~", "MATCHES.ZA~"};
 // Present while the old set is being put back after a failed rename.
 inline constexpr const char* kSaveUndoName = "RETOUR.ZA$";
+// Present while the backup set is being replaced: the *.ZA~ files may then
+// come from two saves, or one be missing, and are no whole save.
+inline constexpr const char* kBackupMarkName = "SECOURS.ZA$";
 
 using CategoryArray = core::CategoryRecord[core::kCategoryCount];
 

@@ -35,9 +35,11 @@ SaveSetSources LocateSaveSet() {
     for (int file = 1; file < 3; ++file)
       if (FileExists(kSaveTempNames[file])) s.paths[file] = kSaveTempNames[file];
   }
-  s.recoveryPending = temps;
+  s.recoveryPending = temps || FileExists(kBackupMarkName);
   return s;
 }
+
+bool BackupSetWhole() { return !FileExists(kBackupMarkName); }
 
 bool SaveSetPresent(const SaveSetSources& sources) {
   for (const std::string& path : sources.paths)

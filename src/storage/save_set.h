@@ -35,6 +35,11 @@ SaveSetSources LocateSaveSet();
 // True when all three files of the set are there.
 bool SaveSetPresent(const SaveSetSources& sources);
 
+// False while the backup set (*.ZA~) is marked as being replaced: its
+// files may then come from two saves. The next save or restore that can
+// write makes it whole again.
+bool BackupSetWhole();
+
 // The whole of `path` into `bytes`; the result names `path`.
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 

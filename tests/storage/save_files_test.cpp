@@ -506,6 +506,7 @@ TEST_F(CrashTest, ASaveKilledWhileItGivesUpIsOldOrNewOnceRecovered) {
       ExpectOldOrNew(what);
       for (const char* name : kSaveTempNames) EXPECT_FALSE(FileExists(name)) << what << ": " << name;
       EXPECT_FALSE(FileExists(kSaveUndoName)) << what;
+      EXPECT_FALSE(FileExists(kBackupMarkName)) << what;
     }
   }
 }
@@ -571,6 +572,34 @@ TEST_F(CrashTest, ASaveKilledAnywhereIsReadAsItsRecoveryWouldLeaveItWithoutWriti
     EXPECT_EQ(Table(), judged) << what;
     ExpectOldOrNew(what);
   }
+}
+
+// The backups are replaced one file after the other: a save killed between
+// two leaves them from two saves, or one missing. Such a set is marked, and
+// once recovered it is whole, from one save.
+TEST_F(CrashTest, TheBackupSetIsFromOneSaveOrMarkedAsNot) {
+  bool ok = false;
+  const long total = RunSave(FaultPlan{}, &ok);
+  int marked = 0;
+  for (long n = 1; n <= total; ++n) {
+    const std::string what = "killed at operation " + std::to_string(n);
+    // Backups unlike the .ZAV files the save starts from (the old set).
+    for (int file = 0; file < 3; ++file)
+      WriteBytes(kSaveBackupNames[file], file == 0 ? newSet_.categories : file == 1 ? newSet_.players : newSet_.matches);
+    FaultPlan plan;
+    plan.killAt = n;
+    ASSERT_TRUE(KilledSave(plan)) << what;
+    const SaveSet backups = OnDisk(kSaveBackupNames);
+    if (backups != newSet_ && backups != oldSet_) {
+      EXPECT_FALSE(BackupSetWhole()) << what;
+      ++marked;
+    }
+    ASSERT_TRUE(RecoverInterruptedSave(NeverAgain)) << what;
+    EXPECT_TRUE(BackupSetWhole()) << what;
+    const SaveSet recovered = OnDisk(kSaveBackupNames);
+    EXPECT_TRUE(recovered == newSet_ || recovered == oldSet_) << what;
+  }
+  EXPECT_GT(marked, 0) << "some kill falls between two backups";
 }
 
 }  // namespace
