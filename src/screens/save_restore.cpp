@@ -11,11 +11,11 @@
 #include "storage/save_all.h"
 #include "storage/save_files.h"
 #include "storage/save_set.h"
-#include "tui/colour_scheme.h"
 #include "tui/drawing.h"
 #include "tui/help_topics.h"
 #include "tui/modal_screen.h"
 #include "tui/mouse.h"
+#include "tui/palette.h"
 #include "tui/screen_layer.h"
 #include "tui/status_line.h"
 #include "tui/status_numbers.h"
@@ -29,9 +29,6 @@ namespace {
 using namespace platform::literals;
 using storage::FileResult;
 
-// The restore's steps show these status lines, one a file.
-constexpr int kRestoringCategoriesStatus = 601;
-
 struct BoxColours {
   std::uint8_t boxBackground, boxForeground;
   std::uint8_t stepBackground, stepForeground;
@@ -39,8 +36,9 @@ struct BoxColours {
 };
 
 BoxColours Colours() {
-  if (tui::InColour()) return {2, 14, 5, 15, 2, 15};
-  return {7, 0, 0, 15, 7, 15};
+  using namespace tui;
+  const std::uint8_t box = Pick(kProgressBackground);
+  return {box, Pick(kBoxForeground), Pick(kStepBackground), kFocusForeground, box, kBoxValue};
 }
 
 // The box of three steps: its column, width, lines and title.
@@ -197,7 +195,7 @@ bool RestoreAll() {
         [&] { return storage::RestorePlayers(staged, sources.paths[1], FileErrorDialogue).ok(); },
         [&] { return storage::RestoreMatches(staged, sources.paths[2], FileErrorDialogue).ok(); },
     };
-    ok = RunSteps(kRestoreBox, steps, kRestoringCategoriesStatus);
+    ok = RunSteps(kRestoreBox, steps, tui::kRestoringCategoriesStatus);
   }
   if (ok) {
     staged.ReplaceTable();

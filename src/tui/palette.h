@@ -56,6 +56,10 @@ inline constexpr SchemeColour kErrorFocus{kBlack, kCyan};
 // The progress box.
 inline constexpr SchemeColour kProgressBackground{kLightGrey, kGreen};
 
+// The save and restore boxes: on the progress box's green, the step that
+// runs and the lit OK button on magenta.
+inline constexpr SchemeColour kStepBackground{kBlack, kMagenta};
+
 // The status line (row 24) and the screen title (row 0).
 inline constexpr SchemeColour kStatusForeground{kBlack, kYellow};
 inline constexpr SchemeColour kStatusBackground{kLightGrey, kCyan};

@@ -72,6 +72,11 @@ inline constexpr int kSavingCategoriesStatus = 501;
 inline constexpr int kSavingPlayersStatus = 502;
 inline constexpr int kSavingMatchesStatus = 503;
 
+// Restore: one number a step, with no text, so the status line is blank
+inline constexpr int kRestoringCategoriesStatus = 601;
+inline constexpr int kRestoringPlayersStatus = 602;
+inline constexpr int kRestoringMatchesStatus = 603;
+
 // Options dialog
 inline constexpr int kOptionBoxStatus = 701;
 inline constexpr int kOptionNumberStatus = 702;

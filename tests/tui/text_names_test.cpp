@@ -52,6 +52,12 @@ TEST(TextNamesTest, EveryStatusNameHasItsLine) {
     EXPECT_FALSE(Blank(StatusText(number))) << number;
 }
 
+// The restore's steps have numbers but no text: the line goes blank.
+TEST(TextNamesTest, TheRestoreStepsBlankTheStatusLine) {
+  for (int number : {kRestoringCategoriesStatus, kRestoringPlayersStatus, kRestoringMatchesStatus})
+    EXPECT_TRUE(Blank(StatusText(number))) << number;
+}
+
 TEST(TextNamesTest, EveryTitleNameHasItsTitle) {
   for (int number : {kCategoryCreationTitle, kCategoryDestructionTitle, kCategoryChangeTitle, kCategoryManagementTitle,
                      kSaveTitle, kRestoreTitle, kOptionsTitle, kQuitTitle, kPrintingTitle, kPlayerSelectionTitle,
