@@ -25,7 +25,23 @@ struct OutputFile {
   std::string bytes;
 };
 
-std::string Why(const std::string& path) { return path + " : " + std::strerror(errno); }
+// The errors a folder of pages meets, said in French.
+std::string ErrorText(int error) {
+  switch (error) {
+    case ENOENT: return "dossier introuvable";
+    case ENOTDIR: return "ce n'est pas un dossier";
+    case EACCES:
+    case EPERM: return "permission refusée";
+    case ENOSPC:
+    case EDQUOT: return "disque plein";
+    case EROFS: return "support protégé en écriture";
+    case EISDIR: return "c'est un dossier";
+    case EIO: return "erreur d'entrée-sortie";
+    default: return std::strerror(error);
+  }
+}
+
+std::string Why(const std::string& path) { return path + " : " + ErrorText(errno); }
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -100,7 +116,7 @@ ExportResult ExportOnce(const std::string& dir, int refreshSeconds) {
   files.push_back({"matches.csv", MatchesCsv(view)});
   files.push_back({"standings.csv", StandingsCsv(view)});
   if (std::string why = Publish(dir, files); !why.empty())
-    return {ExportOutcome::kCannotWrite, "impossible d'écrire dans le dossier " + dir + " (" + why + ")"};
+    return {ExportOutcome::kCannotWrite, "impossible d'écrire les pages dans " + dir + " (" + why + ")"};
   RemoveStalePages(dir, view);
   return {};
 }
