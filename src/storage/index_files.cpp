@@ -20,9 +20,10 @@ namespace {
 // the eye without a look at the keyboard for every line.
 class KeyCheck {
  public:
-  explicit KeyCheck(const Interrupted& interrupted) : interrupted_(interrupted), last_(Clock::now()) {}
+  KeyCheck(const Interrupted& interrupted, int linesBetween)
+      : interrupted_(interrupted), linesBetween_(linesBetween), last_(Clock::now()), lines_(linesBetween - 1) {}
   bool Stop() {
-    if (++lines_ < kLinesBetweenKeyChecks && Clock::now() - last_ < kInterval) return false;
+    if (++lines_ < linesBetween_ && Clock::now() - last_ < kInterval) return false;
     lines_ = 0;
     last_ = Clock::now();
     return interrupted_();
@@ -32,8 +33,9 @@ class KeyCheck {
   using Clock = std::chrono::steady_clock;
   static constexpr auto kInterval = std::chrono::milliseconds(kMillisecondsBetweenKeyChecks);
   const Interrupted& interrupted_;
+  const int linesBetween_;
   Clock::time_point last_;
-  int lines_ = kLinesBetweenKeyChecks - 1;  // the first line looks: a key typed before is seen at once
+  int lines_;  // from one short: the first line looks, a key typed before is seen at once
 };
 
 // The result of a build or a load stopped by the user: no file at fault.
@@ -49,8 +51,8 @@ void BindIndexSlot(int kind) {
 }
 
 // One position a line until the text's end.
-FileResult WritePositions(int textSlot, const AskAgain& again, const Interrupted& interrupted) {
-  KeyCheck keys(interrupted);
+FileResult WritePositions(int textSlot, const AskAgain& again, const Interrupted& interrupted, int linesBetween) {
+  KeyCheck keys(interrupted, linesBetween);
   while (!AtEnd(textSlot)) {
     if (keys.Stop()) return Stopped(textSlot);
     const std::uint32_t position = TextPosition(textSlot);
@@ -64,8 +66,8 @@ FileResult WritePositions(int textSlot, const AskAgain& again, const Interrupted
 }
 
 // Reads positions into the table until the index ends or the table is full.
-FileResult ReadPositions(const AskAgain& again, const Interrupted& interrupted) {
-  KeyCheck keys(interrupted);
+FileResult ReadPositions(const AskAgain& again, const Interrupted& interrupted, int linesBetween) {
+  KeyCheck keys(interrupted, linesBetween);
   while (!AtEnd(kIndexSlot) && LineTable.lineCount < kMaxIndexedLines) {
     if (keys.Stop()) return Stopped(kIndexSlot);
     if (FileResult r = ReadItem(kIndexSlot, again); !r) return r;
@@ -89,7 +91,8 @@ std::string PrintFileName(int category) {
 
 std::string IndexScratchPath(const std::string& index) { return index + "." + std::to_string(getpid()) + "~"; }
 
-FileResult BuildIndex(int kind, int category, const AskAgain& again, const Interrupted& interrupted) {
+FileResult BuildIndex(int kind, int category, const AskAgain& again, const Interrupted& interrupted,
+                      const IndexPace& pace) {
   const bool help = kind == kHelpIndexKind;
   const int textSlot = help ? kHelpSlot : kPrintSlot;
   if (help)
@@ -107,19 +110,19 @@ FileResult BuildIndex(int kind, int category, const AskAgain& again, const Inter
       kIndexSlot, BaseName(scratch), path, scratch,
       [&] {
         FileResult sought = SeekText(textSlot, 0, again);
-        return sought ? WritePositions(textSlot, again, interrupted) : sought;
+        return sought ? WritePositions(textSlot, again, interrupted, pace.linesBetweenKeyChecks) : sought;
       },
-      again, {}, help);
+      again, {}, help || pace.syncPrintIndex);
   CloseFile(textSlot, again);
   return r;
 }
 
-FileResult LoadIndex(int kind, const AskAgain& again, const Interrupted& interrupted) {
+FileResult LoadIndex(int kind, const AskAgain& again, const Interrupted& interrupted, const IndexPace& pace) {
   LineTable.lineCount = 0;
   LineTable.loadedIndex = kNoIndexLoaded;
   BindIndexSlot(kind);
   if (FileResult r = OpenFile(kIndexSlot, NeverAgain); !r) return r;
-  const FileResult r = ReadPositions(again, interrupted);
+  const FileResult r = ReadPositions(again, interrupted, pace.linesBetweenKeyChecks);
   CloseFile(kIndexSlot, again);
   if (r) LineTable.loadedIndex = kind == kHelpIndexKind ? kHelpIndexLoaded : kPrintIndexLoaded;
   return r;

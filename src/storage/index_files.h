@@ -44,15 +44,24 @@ using Interrupted = std::function<bool()>;
 inline constexpr int kLinesBetweenKeyChecks = 256;
 inline constexpr int kMillisecondsBetweenKeyChecks = 20;
 
+// How often a build or a load looks for Escape, and whether the print
+// file's index is synced: what the program does unless a benchmark sets
+// the costs of old beside it.
+struct IndexPace {
+  int linesBetweenKeyChecks = kLinesBetweenKeyChecks;
+  bool syncPrintIndex = false;
+};
+
 // Writes the index of the help text (kind 5) or of the category's print
 // file (kind 6). The print file's index is only a cache, rebuilt at each
 // preview: it is not synced. Fails on `interrupted` or when a file
 // operation failed and `again` gave it up; opening the text asks `again`.
-FileResult BuildIndex(int kind, int category, const AskAgain& again, const Interrupted& interrupted);
+FileResult BuildIndex(int kind, int category, const AskAgain& again, const Interrupted& interrupted,
+                      const IndexPace& pace = {});
 // Reads the index into the line table. A missing index fails silently (no
 // `again`). An index longer than the table loads its first lines. The
 // table's tag names the index only when the loading succeeded.
-FileResult LoadIndex(int kind, const AskAgain& again, const Interrupted& interrupted);
+FileResult LoadIndex(int kind, const AskAgain& again, const Interrupted& interrupted, const IndexPace& pace = {});
 
 // Reads line `n` (1 to the line count) of the text file open in `slot`
 // into its line buffer. A position past the end of the file (an index
