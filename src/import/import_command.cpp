@@ -1,19 +1,12 @@
 #include "import/import_command.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "core/category_table.h"
 #include "core/records.h"
 #include "import/csv_text.h"
 #include "import/player_rows.h"
 #include "platform/cp437_utf8.h"
-#include "storage/file_slots.h"
 #include "storage/folder_lock.h"
-#include "storage/save_files.h"
+#include "storage/save_set.h"
 
 namespace zav::import {
 namespace {
@@ -23,35 +16,35 @@ std::string Count(std::size_t n, const char* noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
-// The whole file, or why it cannot be read, in words an organizer reads.
-bool ReadFile(const std::string& path, std::string& bytes, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  int error = fd < 0 ? errno : 0;
-  char block[65536];
-  while (error == 0) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    bytes.append(block, static_cast<std::size_t>(n));
+// Why a file cannot be read, in words an organizer reads.
+std::string WhyUnread(const storage::FileResult& r) {
+  switch (r.code) {
+    case 2: return "fichier introuvable";
+    case 5: return "lecture refusée";
+    default: return "erreur " + std::to_string(r.code) + " (voir « Erreurs » dans le manuel)";
   }
-  if (fd >= 0) ::close(fd);
-  switch (error) {
-    case 0: return true;
-    case ENOENT: why = "fichier introuvable"; break;
-    case EACCES: case EPERM: why = "lecture refusée"; break;
-    case EISDIR: why = "c'est un dossier, pas un fichier"; break;
-    default: why = std::strerror(error);
-  }
-  return false;
 }
 
-// The save set as a restore reads it (a save cut short finished or put
-// back first), and the whole set saved, each without a box: a failed step
-// is given up at once.
-bool ReadTournament() { return storage::RestoreFiles(storage::NeverAgain).ok(); }
-
-bool SaveTournament() { return storage::SaveFiles(storage::NeverAgain).ok(); }
+// The save set as a restore would leave it, read without writing anything
+// (a dry run beside a save cut short or on read-only media writes nothing);
+// the table replaced only when the whole set was read and checked.
+bool ReadTournament(std::FILE* err) {
+  const storage::SaveSetSources sources = storage::LocateSaveSet();
+  if (!storage::SaveSetPresent(sources)) {
+    std::fputs("zav: aucun tournoi n'est sauvé dans ce dossier (CATEGORI.ZAV, JOUEURS.ZAV, MATCHES.ZAV) : créez la "
+               "catégorie dans ZAV et sauvez avant d'importer ; rien n'est écrit.\n",
+               err);
+    return false;
+  }
+  storage::StagedTournament staged;
+  if (const storage::FileResult r = storage::ReadSaveSet(staged, sources); !r) {
+    std::fprintf(err, "zav: le tournoi sauvé ne peut pas être lu : fichier %s, %s ; rien n'est écrit.\n",
+                 platform::Utf8FromCp437(r.file).c_str(), WhyUnread(r).c_str());
+    return false;
+  }
+  staged.ReplaceTable();
+  return true;
+}
 
 }  // namespace
 
@@ -77,22 +70,20 @@ int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
 
   int status = 1;
   core::ResetCategoryTable();
-  if (!ReadTournament()) {
-    std::fputs("zav: le tournoi sauvé dans ce dossier ne peut pas être lu (sauvez-le d'abord depuis ZAV) ; rien n'est écrit.\n",
-               err);
+  if (!ReadTournament(err)) {
     storage::ReleaseFolderLock();
     return 1;
   }
 
   core::CategoryRecord& category = core::Category(request.category);
-  std::string bytes, why;
+  std::string bytes;
   if (category.situation == core::kUnused) {
     std::fprintf(err, "zav: la catégorie %d n'existe pas dans ce tournoi ; rien n'est écrit.\n", request.category);
   } else if (category.situation == core::kFinished) {
     std::fprintf(err, "zav: la catégorie %d (%s) est finie ; rien n'est écrit.\n", request.category,
                  platform::Utf8FromCp437(category.name.view()).c_str());
-  } else if (!ReadFile(file, bytes, why)) {
-    std::fprintf(err, "zav: %s : %s ; rien n'est écrit.\n", file.c_str(), why.c_str());
+  } else if (const storage::FileResult r = storage::ReadWholeFile(file, bytes); !r) {
+    std::fprintf(err, "zav: %s : %s ; rien n'est écrit.\n", file.c_str(), WhyUnread(r).c_str());
   } else {
     const CsvTable table = ReadCsv(DecodeText(bytes));
     const ImportPlan plan = PlanImport(table, category);
@@ -113,13 +104,14 @@ int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
       status = 0;
     } else if (!AddPlayers(category, plan.players)) {
       std::fputs("zav: mémoire insuffisante ; rien n'est écrit.\n", err);
-    } else if (!SaveTournament()) {
+    } else if (const storage::FileResult r = storage::WriteSaveSet(core::CategoryTable); !r) {
       // A failure before the renames leaves the set as it was; one at the
       // folder's last sync leaves the new set whole but not known to be on
       // the disk: say what is sure.
-      std::fputs("zav: la sauvegarde n'a pas pu être menée à son terme ; restaurez le tournoi dans ZAV pour voir ce qui "
-                 "est sauvé.\n",
-                 err);
+      std::fprintf(err,
+                   "zav: la sauvegarde n'a pas pu être menée à son terme (fichier %s, erreur %u) ; restaurez le "
+                   "tournoi dans ZAV pour voir ce qui est sauvé.\n",
+                   platform::Utf8FromCp437(r.file).c_str(), r.code);
     } else {
       std::fprintf(out, "%s %s à la catégorie %d (%s)%s.\n", players.c_str(),
                    plan.players.size() == 1 ? "ajouté" : "ajoutés", request.category,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/category_table.h"
@@ -74,6 +75,26 @@ TEST_F(ImportCommandTest, APlainImportSavesTheSetWithTheOldOneAsBackup) {
   const std::string imported = SaveSet();
   EXPECT_EQ(Import(), 1);
   EXPECT_EQ(SaveSet(), imported);
+}
+
+// A save cut short before its renames: the dry run reads the set as the
+// recovery would leave it and leaves the folder as it is; the import
+// finishes the recovery before it saves.
+TEST_F(ImportCommandTest, ADryRunWritesNothingEvenBesideASaveCutShort) {
+  WriteBytes("CATEGORI.ZA$", "half a save");
+  ASSERT_EQ(Import(true), 0) << Text(err_);
+  EXPECT_EQ(ReadBytes("CATEGORI.ZA$"), "half a save");
+  EXPECT_EQ(SaveSet(), before_);
+  ASSERT_EQ(Import(), 0) << Text(err_);
+  EXPECT_FALSE(std::filesystem::exists("CATEGORI.ZA$"));
+}
+
+// Without a saved tournament there is no category to import into.
+TEST_F(ImportCommandTest, AFolderWithoutASaveSetIsSaidSo) {
+  std::filesystem::remove("JOUEURS.ZAV");
+  EXPECT_EQ(Import(), 1);
+  EXPECT_NE(Text(err_).find("aucun tournoi n'est sauvé dans ce dossier"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("JOUEURS.ZAV"));
 }
 
 TEST_F(ImportCommandTest, ARunningProgramInTheFolderRefusesTheImport) {
