@@ -38,7 +38,6 @@ void ReportToErrorBox(std::uint16_t code) { tui::ErrorBox(code); }
 // Runs behind the splash's "Initialisations en cours...".
 void PrepareServices() {
   storage::ReadOptions();
-  storage::RemoveLeftoverIndexScratch();
   // A mouse that cannot start stays wanted (and is written back so): only
   // MouseInfo says it is out of use for this run.
   if (settings::Settings.mouseWanted) tui::InitMouse();
@@ -115,6 +114,7 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
     EndInAFolderInUse(lock.holder, releaseDisplay);
     return 0;
   }
+  if (lock.held) storage::RemoveLeftoverIndexScratch();
   tui::SetHelpHooks(help::RunHelp, help::RunDebugBox);
   screens::PrepareSaving();
 

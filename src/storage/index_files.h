@@ -71,8 +71,8 @@ FileResult ReadIndexedLine(int slot, int n, const AskAgain& again);
 // Where this process builds the index `index` before putting it in place.
 std::string IndexScratchPath(const std::string& index);
 // The index scratch files (ZAVPRN.NDX.<pid>~) that builds cut short left
-// in the current folder, of processes that no longer run on this machine,
-// removed. Run at start-up.
+// in the current folder, removed. Run at start-up once the folder's lock
+// is held: then none of them can belong to a program still running.
 void RemoveLeftoverIndexScratch();
 
 // True when ZAVHLP.NDX must be rebuilt: a file missing, a time unreadable

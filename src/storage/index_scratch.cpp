@@ -1,12 +1,9 @@
 // Index scratch files left by builds cut short (a hang-up, a kill): the
-// name ends in the builder's process id, so a leftover is known to be
-// nobody's once that process no longer runs.
+// name ends in the builder's process id. In a folder this program holds
+// the lock of, no other program builds there, so every such file is a
+// leftover.
 #include <dirent.h>
-#include <signal.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,22 +15,14 @@ namespace zav::storage {
 
 namespace {
 
-// The process id of `name` when it is `index` "." digits "~"; 0 otherwise.
-pid_t ScratchOwner(std::string_view name, std::string_view index) {
+// Whether `name` is `index` "." digits "~".
+bool IsScratchOf(std::string_view name, std::string_view index) {
   if (name.size() < index.size() + 3 || name.substr(0, index.size()) != index || name[index.size()] != '.' ||
       name.back() != '~')
-    return 0;
+    return false;
   const std::string_view digits = name.substr(index.size() + 1, name.size() - index.size() - 2);
-  if (digits.size() > 9) return 0;
-  pid_t pid = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return 0;
-    pid = pid * 10 + (c - '0');
-  }
-  return pid;
+  return digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
-
-bool Running(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
@@ -43,10 +32,8 @@ void RemoveLeftoverIndexScratch() {
   std::vector<std::string> leftovers;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view name = entry->d_name;
-    for (std::string_view index : {kPrintIndexName, kHelpIndexName}) {
-      const pid_t owner = ScratchOwner(name, index);
-      if (owner > 0 && !Running(owner)) leftovers.emplace_back(name);
-    }
+    for (std::string_view index : {kPrintIndexName, kHelpIndexName})
+      if (IsScratchOf(name, index)) leftovers.emplace_back(name);
   }
   closedir(dir);
   for (const std::string& name : leftovers) RemoveFile(name);

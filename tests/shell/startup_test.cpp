@@ -100,6 +100,7 @@ TEST_F(StartupTest, ASecondProgramInAFolderInUseShowsItsBoxAndEnds) {
   testing::LockHolderProcess other;
   ASSERT_TRUE(other.held());
   testing::WriteBytes("ZAV.INI", "SaveOptions=ON\r\nMouseDriver=OFF\r\n");
+  testing::WriteBytes("ZAVPRN.NDX.1~", "the holder's build");
   settings::Settings.saveOptions = true;
   const auto before = FolderContents();
   const std::time_t now = std::time(nullptr);
@@ -128,6 +129,20 @@ TEST_F(StartupTest, ASecondProgramInAFolderInUseShowsItsBoxAndEnds) {
   other.Kill();
   // Once the holder is gone the folder is free for the next start.
   EXPECT_EQ(Run({}, true), "Vormo vous salue bien bas...\n\n");
+}
+
+// The folder locked, every index scratch file in it is a leftover of a
+// build cut short, whatever process id it names (1 runs, yet is no ZAV of
+// this folder); other files stay.
+TEST_F(StartupTest, IndexScratchLeftoversGoOnceTheFolderIsLocked) {
+  for (const char* name : {"ZAVPRN.NDX.1~", "ZAVPRN.NDX.99999999~", "ZAVHLP.NDX.42~", "ZAVPRN.NDX", "ZAVPRN.NDX.x~"})
+    testing::WriteBytes(name, "x");
+  Run({}, true);
+  EXPECT_FALSE(std::filesystem::exists("ZAVPRN.NDX.1~"));
+  EXPECT_FALSE(std::filesystem::exists("ZAVPRN.NDX.99999999~"));
+  EXPECT_FALSE(std::filesystem::exists("ZAVHLP.NDX.42~"));
+  EXPECT_TRUE(std::filesystem::exists("ZAVPRN.NDX"));
+  EXPECT_TRUE(std::filesystem::exists("ZAVPRN.NDX.x~"));
 }
 
 TEST_F(StartupTest, SchemeFromDisplayAndSwitches) {
