@@ -357,18 +357,15 @@ TEST_F(IndexFilesTest, F1BuildsTheHelpIndexOnceAndLoadsItAgainAfterAPreview) {
 
 // A build cut short (a hang-up) leaves its scratch file; the next start in
 // the folder removes those of processes no longer running, and only those.
+// Run once the folder's lock is held: no other program builds an index
+// there, so every scratch file is a leftover, whichever process it names.
 TEST_F(IndexFilesTest, ScratchFilesOfBuildsCutShortAreRemovedAtStart) {
-  const pid_t gone = fork();
-  ASSERT_GE(gone, 0);
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-  const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
-  const std::set<std::string> kept = {
-      "CAT01.PRN", "ZAVPRN.NDX", "ZAVPRN.NDX." + alive + "~", "ZAVPRN.NDX." + std::to_string(getpid()) + "~",
-      "ZAVPRN.NDX.12a~", "ZAVPRN.NDX." + dead, "OTHER.NDX." + dead + "~"};
+  const std::string alive = std::to_string(getppid()), own = std::to_string(getpid());
+  const std::set<std::string> kept = {"CAT01.PRN", "ZAVPRN.NDX", "ZAVPRN.NDX.12a~", "ZAVPRN.NDX." + alive,
+                                      "OTHER.NDX." + alive + "~"};
   for (const std::string& name : kept) WriteBytes(name, "x");
-  WriteBytes("ZAVPRN.NDX." + dead + "~", "torn");
-  WriteBytes("ZAVHLP.NDX." + dead + "~", "torn");
+  for (const std::string& name : {"ZAVPRN.NDX." + alive + "~", "ZAVPRN.NDX." + own + "~", std::string("ZAVHLP.NDX.1~")})
+    WriteBytes(name, "torn");
   RemoveLeftoverIndexScratch();
   EXPECT_EQ(Names(), kept);
 }
