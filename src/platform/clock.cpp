@@ -37,6 +37,16 @@ bool GetFileTime(const char* path, FileTime& time) {
   return true;
 }
 
+bool GetFileLocalTime(const char* path, SystemDate& date, SystemTime& time) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return false;
+  std::tm local{};
+  if (localtime_r(&st.st_mtime, &local) == nullptr) return false;
+  date = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+  time = {local.tm_hour, local.tm_min, local.tm_sec, 0};
+  return true;
+}
+
 bool SetFileTime(const char* path, const FileTime& time) {
   // The access time is left as it is.
   const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), static_cast<long>(time.nanoseconds)}};

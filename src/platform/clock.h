@@ -29,4 +29,8 @@ struct FileTime {
 bool GetFileTime(const char* path, FileTime& time);
 bool SetFileTime(const char* path, const FileTime& time);
 
+// A file's modification time as the user reads it: in local time, to the
+// minute. False when the file cannot be read.
+bool GetFileLocalTime(const char* path, SystemDate& date, SystemTime& time);
+
 }  // namespace zav::platform

@@ -50,9 +50,23 @@ void PrintingCommand() {
 
 void SaveCommand() { screens::SaveAll(false); }
 
+namespace {
+
+// Whatever the answer: a box may have covered rows of the list.
+void DrawCategoryRows() {
+  for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
+}
+
+}  // namespace
+
+void RestoreTournament() {
+  screens::RestoreAll();
+  DrawCategoryRows();
+}
+
 void RestoreCommand() {
   if (tui::MessageBox(tui::kConfirmRestoreBox)) screens::RestoreAll();
-  for (int n = 1; n <= core::kCategoryCount; ++n) DrawCategoryRow(n);
+  DrawCategoryRows();
 }
 
 void OptionsCommand() { options::OptionsDialog(); }

@@ -12,6 +12,9 @@ void ManagementCommand();
 void PrintingCommand();
 void SaveCommand();
 void RestoreCommand();
+// The restore itself, without box 601, and the list of categories drawn
+// again (the start-up question runs it too).
+void RestoreTournament();
 void OptionsCommand();
 // True when the user confirms leaving the program.
 bool QuitCommand();

@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/splash.h"
 #include "screens/save_restore.h"
+#include "shell/startup_question.h"
 #include "storage/folder_lock.h"
 #include "storage/index_files.h"
 #include "storage/options_file.h"
@@ -75,8 +76,14 @@ void EndInAFolderInUse(const storage::LockHolder& holder, void (*releaseDisplay)
   SayFarewell(releaseDisplay);
 }
 
-// Once, over the main menu: the tournament can be read here, not saved.
-void SayTheFolderIsProtected() { tui::MessageBox(tui::kFolderProtectedBox); }
+bool folderWritable = true;
+
+// Once, over the main menu: a folder that can be read but not written is
+// said so; then the tournament saved there is offered.
+void WhenTheMenuOpens() {
+  if (!folderWritable) tui::MessageBox(tui::kFolderProtectedBox);
+  OfferLastSave();
+}
 
 }  // namespace
 
@@ -120,7 +127,8 @@ int RunProgram(int argc, const char* const* argv, void (*releaseDisplay)()) {
 
   RunSplash(PrepareServices);
   LoadKeyHintGlyphs(primary);
-  RunMainMenu(lock.writable ? nullptr : SayTheFolderIsProtected);
+  folderWritable = lock.writable;
+  RunMainMenu(WhenTheMenuOpens);
 
   Shutdown(releaseDisplay);
   storage::ReleaseFolderLock();

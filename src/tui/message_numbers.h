@@ -8,6 +8,9 @@ namespace zav::tui {
 // folder that cannot be written
 inline constexpr int kFolderInUseBox = 101;
 inline constexpr int kFolderProtectedBox = 102;
+// After the splash, over the main menu: the tournament saved in the folder
+// (with the moment of its save), to take up again
+inline constexpr int kResumeTournamentBox = 602;
 
 // Main menu: destruction, parameters, restore, quit
 inline constexpr int kDeleteCategoryBox = 201;

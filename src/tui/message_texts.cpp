@@ -50,6 +50,7 @@ constexpr MessageEntry kMessages[] = {
     {482, " Passage au tour suivant "_cp, 27, "  Tous les matches du tour actuel ne sont pas"_cp, " joués : impossible de passer au tour suivant !"_cp, MessageButtons::kOk},
     {483, " Passage au tour suivant "_cp, 27, "     La situation choisie est incompatible"_cp, "   avec le nombre de joueurs encore en lice !"_cp, MessageButtons::kOk},
     {601, " Restauration des données "_cp, 27, " Vous venez de demander la restauration depuis"_cp, "   le disque. Confirmez-vous cette commande ?"_cp, MessageButtons::kYesNo},
+    {602, " Reprise du tournoi "_cp, 30, "  Le tournoi sauvé le JJ/MM/AAAA à HH:MM est"_cp, "   sur le disque. Voulez-vous le reprendre ?"_cp, MessageButtons::kYesNo},
     {1000, " Confirmation "_cp, 33, "               Vous partez déjà ?"_cp, " Désirez-vous quitter ce magnifique programme ?"_cp, MessageButtons::kYesNo},
     {1001, " Quitter le programme "_cp, 29, "       Afin de ne pas perdre vos données,"_cp, "  voulez-vous sauver la situation sur disque ?"_cp, MessageButtons::kYesNo},
     {1400, " Impression "_cp, 34, "   Aucun type d'imprimante n'est sélectionné."_cp, " Voyez la rubrique \"Options\" du menu principal."_cp, MessageButtons::kOk},

@@ -162,6 +162,10 @@ wait_for " Dossier protégé "
 wait_for "MENU PRINCIPAL"
 keys Enter
 wait_gone " Dossier protégé "
+# Then the tournament saved there is offered; the menu's restore is used.
+wait_for " Reprise du tournoi "
+keys n
+wait_gone " Reprise du tournoi "
 restore_done
 expect_tournament
 keys s

@@ -120,12 +120,23 @@ manual_in_tournament_folder() {
   quit_zav
 }
 
-# open_main_menu ARGS...: zav started with ARGS, past the splash.
+# open_main_menu ARGS...: zav started with ARGS, past the splash; a save
+# set in the folder is offered over the main menu (box 602), which is
+# answered "Non" (E2E_RESUME=o answers "Oui", E2E_RESUME=keep leaves it
+# open), so that a test that restarts there goes on as before.
 open_main_menu() {
   start_zav "$@"
   wait_for "Pressez une touche..."
   keys Enter
   wait_for "MENU PRINCIPAL"
+  # The menu and the box come in one frame; its status line ends it.
+  menu_or_question() { status_has "Création d'une nouvelle catégorie" || status_has 'Pressez "O" ou "N"'; }
+  wait_until "neither the main menu nor a question" menu_or_question
+  if screen_has " Reprise du tournoi "; then
+    [ "${E2E_RESUME:-n}" = keep ] && return
+    keys "${E2E_RESUME:-n}"
+    wait_gone " Reprise du tournoi "
+  fi
 }
 
 # create_juniors: "juniors" typed in lower case into the first free slot
