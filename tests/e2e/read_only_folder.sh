@@ -53,6 +53,10 @@ start_read_only() {
   keys Enter
   wait_gone " Dossier protégé "
   wait_for "MENU PRINCIPAL"
+  # The set in the folder is offered next; the menu's restore is used.
+  wait_for " Reprise du tournoi "
+  keys n
+  wait_gone " Reprise du tournoi "
 }
 
 start_shell 80 25
