@@ -190,6 +190,45 @@ TEST_F(SaveAllTest, RestoreBoxAndAFailedRestoreKeepsTheTournament) {
   EXPECT_EQ(core::Category(4).registeredCount, 1);
 }
 
+// Every error box names the file the failing step was about: a temporary
+// file the save could not write, a backup it could not replace, a file the
+// restore could not read.
+TEST_F(SaveAllTest, EachErrorBoxNamesTheFileItIsAbout) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::function<bool()> run;
+    std::string title;
+  };
+  const auto save = [] { return screens::SaveAll(false); };
+  const std::vector<Case> cases = {
+      {"a temporary file that cannot be written", [] { std::filesystem::create_directories("JOUEURS.ZA$/x"); }, save,
+       "Fichier JOUEURS.ZA$ : Erreur"},
+      {"a backup that cannot be replaced", [] {
+         std::filesystem::remove("MATCHES.ZA~");
+         std::filesystem::create_directories("MATCHES.ZA~/x");
+       }, save,
+       "Fichier MATCHES.ZA~ : Erreur"},
+      {"a save file that cannot be read", [] { std::filesystem::remove("MATCHES.ZAV"); }, [] { return screens::RestoreAll(); },
+       "Fichier MATCHES.ZAV : Erreur"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("JOUEURS.ZA$");
+    std::filesystem::remove_all("MATCHES.ZA~");
+    AddCategory(1, "Cadets", 255);
+    ASSERT_TRUE(storage::SaveFiles(kAsk)) << c.what;
+    c.spoil();
+    std::string screen;
+    AtWait([&] {
+      for (int row = 0; row < 25; ++row) screen += Text(0, row, 80) + "\n";
+    }, {kGiveUp});
+    script().Then([] {});
+    Script(std::vector<Input>{kEnter});
+    EXPECT_FALSE(c.run()) << c.what;
+    EXPECT_NE(screen.find(c.title), std::string::npos) << c.what << "\n" << screen;
+  }
+}
+
 class AutosaveTest : public SaveAllTest {
  protected:
   void SetUp() override {
