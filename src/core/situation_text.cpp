@@ -6,7 +6,7 @@ std::string SituationName(Situation s) {
   if (s == kUnused) return "";
   if (s == kPools) return "ELIMINATOIRES";
   if (s == kFinished) return "FINIE";  // a finished category is no "1/254 FINALE"
-  if (s == 1) return "FINALE";
+  if (s == kFinal) return "FINALE";
   return "1/" + std::to_string(s) + " FINALE";
 }
 
@@ -21,7 +21,7 @@ std::string CentredSituationName(Situation s, int width) {
 
 std::string_view SituationShortText(Situation s) {
   switch (s) {
-    case 1: return " 1/1";
+    case kFinal: return " 1/1";
     case 2: return " 1/2";
     case 4: return " 1/4";
     case 8: return " 1/8";

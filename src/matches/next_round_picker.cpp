@@ -21,7 +21,7 @@ namespace {
 using namespace zav::platform::literals;
 using tui::WriteAt;
 
-constexpr core::Situation kSituations[] = {core::kPools, 64, 32, 16, 8, 4, 2, 1, core::kFinished};
+constexpr core::Situation kSituations[] = {core::kPools, 64, 32, 16, 8, 4, 2, core::kFinal, core::kFinished};
 constexpr int kChoiceCount = 9;
 constexpr int kBoxColumn = 19, kFirstRow = 9;  // row of line 1
 constexpr int kBarColumn = 31, kBarWidth = 17;

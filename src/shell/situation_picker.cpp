@@ -25,7 +25,7 @@ struct Stage {
   int maxPlayers;  // 0: no limit
 };
 
-constexpr Stage kStages[] = {{core::kPools, 0}, {64, 128}, {32, 64}, {16, 32}, {8, 16}, {4, 8}, {2, 4}, {1, 2}};
+constexpr Stage kStages[] = {{core::kPools, 0}, {64, 128}, {32, 64}, {16, 32}, {8, 16}, {4, 8}, {2, 4}, {core::kFinal, 2}};
 constexpr int kStageCount = 8;
 constexpr int kFirstRow = 13;  // row of entry 1
 constexpr int kBarColumn = 40, kBarWidth = 15;
