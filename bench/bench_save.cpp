@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "best_time.h"
 #include "core/allocation.h"
 #include "core/category_table.h"
 #include "core/match_list.h"
@@ -66,16 +67,7 @@ void FillTournament(int scale) {
 
 template <class F>
 double BestMs(F f) {
-  double best = 1e30;
-  for (int r = 0; r < kRuns; ++r) {
-    const auto t0 = std::chrono::steady_clock::now();
-    if (!f()) {
-      std::fprintf(stderr, "failed\n");
-      std::exit(1);
-    }
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
+  return bench::BestMs(kRuns, f);
 }
 
 }  // namespace
