@@ -27,7 +27,6 @@ namespace zav::screens {
 namespace {
 
 using namespace platform::literals;
-using storage::FileResult;
 
 struct BoxColours {
   std::uint8_t boxBackground, boxForeground;

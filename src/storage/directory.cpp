@@ -97,6 +97,11 @@ int TruncateFile(const std::string& path, off_t length) {
 
 int CreateEmptyFile(const std::string& path) { return OnDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, sys::FSync); }
 
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 }  // namespace zav::storage

@@ -23,6 +23,8 @@ int SyncDirectory(const std::string& directory = ".");
 int TruncateFile(const std::string& path, off_t length);
 // Creates `path` empty (a file whose presence marks a state), on disk.
 int CreateEmptyFile(const std::string& path);
+// The last part of `path`, the name a box shows.
+std::string BaseName(const std::string& path);
 // True when `path` names something.
 bool FileExists(const std::string& path);
 

@@ -220,26 +220,26 @@ void BindFile(int slot, std::string_view name, std::string_view path) {
 }
 
 FileResult CreateFile(int slot, const AskAgain& again) {
-  FileResult ok = WithRetry(slot, again, [&]() -> std::uint16_t {
+  FileResult opened = WithRetry(slot, again, [&]() -> std::uint16_t {
     const int e = OpenFor(slot, O_WRONLY | O_CREAT | O_TRUNC);
     return e == 0 ? 0 : ErrorCode(e, Transfer::kOther);
   });
-  if (ok) StartBuffer(At(slot), Mode::kWrite, 0);
-  return ok;
+  if (opened) StartBuffer(At(slot), Mode::kWrite, 0);
+  return opened;
 }
 
 FileResult OpenFile(int slot, const AskAgain& again) {
-  FileResult ok = WithRetry(slot, again, [&]() -> std::uint16_t {
+  FileResult opened = WithRetry(slot, again, [&]() -> std::uint16_t {
     const int e = OpenFor(slot, O_RDONLY);
     return e == 0 ? 0 : ErrorCode(e, Transfer::kOther);
   });
-  if (ok) StartBuffer(At(slot), Mode::kRead, 0);
-  return ok;
+  if (opened) StartBuffer(At(slot), Mode::kRead, 0);
+  return opened;
 }
 
 FileResult AppendFile(int slot, const AskAgain& again) {
   off_t end = 0;
-  FileResult ok = WithRetry(slot, again, [&]() -> std::uint16_t {
+  FileResult opened = WithRetry(slot, again, [&]() -> std::uint16_t {
     if (const int e = OpenFor(slot, O_RDWR); e != 0) return ErrorCode(e, Transfer::kOther);
     Slot& s = At(slot);
     struct stat info {};
@@ -255,8 +255,8 @@ FileResult AppendFile(int slot, const AskAgain& again) {
     }
     return 0;
   });
-  if (ok) StartBuffer(At(slot), Mode::kWrite, end);
-  return ok;
+  if (opened) StartBuffer(At(slot), Mode::kWrite, end);
+  return opened;
 }
 
 FileResult ReadItem(int slot, const AskAgain& again) {

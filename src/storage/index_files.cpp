@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "storage/directory.h"
 #include "storage/file_errors.h"
 #include "storage/file_slots.h"
 #include "storage/little_endian.h"
@@ -74,11 +75,6 @@ FileResult ReadPositions(const AskAgain& again, const Interrupted& interrupted, 
     LineTable.positions[++LineTable.lineCount] = Get32(RecordBuffer(kIndexSlot));
   }
   return Succeeded(SlotFileName(kIndexSlot));
-}
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace

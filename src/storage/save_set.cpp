@@ -11,15 +11,6 @@
 
 namespace zav::storage {
 
-namespace {
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 SaveSetSources LocateSaveSet() {
   SaveSetSources s;
   const bool temps = FileExists(kSaveTempNames[0]) || FileExists(kSaveTempNames[1]) || FileExists(kSaveTempNames[2]);
