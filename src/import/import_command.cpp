@@ -102,6 +102,12 @@ int RunImport(const ImportRequest& request, std::FILE* out, std::FILE* err) {
       std::fprintf(out, "%s à ajouter à la catégorie %d (%s)%s ; essai sans rien écrire.\n", players.c_str(),
                    request.category, name.c_str(), others.c_str());
       status = 0;
+    } else if (plan.players.empty()) {
+      // Nothing to add: a save would only turn the backup set into a copy
+      // of the current one.
+      std::fprintf(out, "Aucun joueur à ajouter à la catégorie %d (%s)%s ; rien n'est écrit.\n", request.category,
+                   name.c_str(), others.c_str());
+      status = 0;
     } else if (!AddPlayers(category, plan.players)) {
       std::fputs("zav: mémoire insuffisante ; rien n'est écrit.\n", err);
     } else if (const storage::FileResult r = storage::WriteSaveSet(core::CategoryTable); !r) {

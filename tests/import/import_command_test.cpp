@@ -97,6 +97,30 @@ TEST_F(ImportCommandTest, AFolderWithoutASaveSetIsSaidSo) {
   EXPECT_FALSE(std::filesystem::exists("JOUEURS.ZAV"));
 }
 
+TEST_F(ImportCommandTest, AFileWithNoPlayerOfTheCategoryWritesNothing) {
+  // A save made first, so that the backup set differs from the current one.
+  core::Category(1).name.assign("JUNIORS");
+  core::Category(1).situation = core::kPools;
+  core::Category(2).name.assign("DAMES");
+  core::Category(2).situation = core::kPools;
+  ASSERT_TRUE(storage::SaveFiles(storage::NeverAgain));
+  core::ResetCategoryTable();
+  const std::string current = SaveSet();
+  const std::string backup = ReadBytes("CATEGORI.ZA~") + "|" + ReadBytes("JOUEURS.ZA~") + "|" + ReadBytes("MATCHES.ZA~");
+  ASSERT_NE(current, backup);
+  for (const char* file : {"nom;prénom;catégorie\r\nzola;émile;Dames\r\nadam;luc;dames\r\n", "nom;prénom\r\n"}) {
+    SCOPED_TRACE(file);
+    WriteBytes("players.csv", file);
+    std::fclose(out_);
+    out_ = std::tmpfile();
+    EXPECT_EQ(Import(), 0) << Text(err_);
+    EXPECT_NE(Text(out_).find("Aucun joueur à ajouter à la catégorie 1 (JUNIORS)"), std::string::npos) << Text(out_);
+    EXPECT_NE(Text(out_).find("rien n'est écrit"), std::string::npos);
+    EXPECT_EQ(SaveSet(), current);
+    EXPECT_EQ(ReadBytes("CATEGORI.ZA~") + "|" + ReadBytes("JOUEURS.ZA~") + "|" + ReadBytes("MATCHES.ZA~"), backup);
+  }
+}
+
 TEST_F(ImportCommandTest, ARunningProgramInTheFolderRefusesTheImport) {
   zav::testing::LockHolderProcess zav;
   ASSERT_TRUE(zav.held());
