@@ -81,11 +81,7 @@ type_line "stty sane; clear"
 wait_gone "EXIT=137"
 open_main_menu
 screen_has "Tournoi déjà ouvert" && fail "the killed program's lock still holds"
-keys r
-wait_for "Confirmez-vous cette commande ?"
-keys o
-wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
-keys Enter
+restore_saved
 wait_until "JUNIORS not restored" screen_has "   1 JUNIORS              Elim ║"
 quit_zav
 tmux -L "$E2E_SOCKET" send-keys -t neighbour q

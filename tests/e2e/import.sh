@@ -29,11 +29,7 @@ printf 'last name\tfirst name\tage\tclub\nvan den berg\tluc\t15\tbrugge\nadam\t\
 start_shell 80 25
 type_line "cd tournoi"
 open_main_menu
-create_juniors
-keys g
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "GESTION D'UNE CATEGORIE"
+manage_juniors
 register_player "zola" "émile"
 wait_for "Nombre de joueurs inscrits : 1"
 keys Escape
@@ -108,12 +104,7 @@ import tabs.csv --category 1 || fail "tabs.csv refused: $(cat "$E2E_DIR/err")"
 # dialog would have written them.
 type_line "clear"
 open_main_menu
-keys r
-wait_for "Confirmez-vous cette commande ?"
-keys o
-wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
-keys Enter
-wait_gone "Récupération sur disque"
+restore_saved
 keys g
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Enter

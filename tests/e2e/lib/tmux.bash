@@ -177,6 +177,17 @@ register_player() {
   wait_gone "INSCRIPTION D'UN JOUEUR"
 }
 
+# restore_saved: from the main menu, the saved tournament restored, its
+# three steps done, OK.
+restore_saved() {
+  keys r
+  wait_for "Confirmez-vous cette commande ?"
+  keys o
+  wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
+  keys Enter
+  wait_gone "Récupération sur disque"
+}
+
 # manage_juniors: JUNIORS created and its management menu opened.
 manage_juniors() {
   create_juniors
