@@ -16,8 +16,16 @@ source "$(dirname "$0")/lib/tmux.bash"
 MEDIA="$E2E_DIR/media"
 mkdir "$MEDIA"
 mount --bind "$MEDIA" "$MEDIA" || { echo "read_only_folder: skipped (no bind mount)"; exit 77; }
-# The session leaves the folder before it is unmounted and removed.
-trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null; umount "$MEDIA" 2>/dev/null; cleanup' EXIT
+# The session leaves the folder before it is unmounted and removed: a
+# program still ending there keeps its lock file open, and the mount busy.
+unmount_media() {
+  local tries=0
+  until umount "$MEDIA" 2>/dev/null || ! mountpoint -q "$MEDIA"; do
+    [ $((tries += 1)) -lt 50 ] || return 0
+    sleep 0.1
+  done
+}
+trap 'tmux -L "$E2E_SOCKET" kill-server 2>/dev/null; unmount_media; cleanup' EXIT
 read_only() { mount -o "remount,bind,$1" "$MEDIA"; }
 
 SETS="$E2E_DIR/sets"
