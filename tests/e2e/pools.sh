@@ -14,6 +14,8 @@ juniors_with_eight_players
 keys d
 wait_for "Nombre de poules à créer : <2    >"
 wait_for "Entrez un nombre supérieur à 1"
+# The box has its own title: the row above keeps the management menu's.
+row_has 0 "GESTION D'UNE CATEGORIE" || fail "the pool count box wrote over the title row"
 keys -l 1
 keys Enter
 wait_for "Nombre de poules à créer : <2    >"
