@@ -40,17 +40,7 @@ keys Enter
 wait_gone "OPTIONS DU PROGRAMME"
 
 juniors_with_eight_players
-keys d
-wait_for "Nombre de poules à créer : <2    >"
-wait_status "Entrez un nombre supérieur à 1"
-keys Enter
-wait_status "Enregistrer les changements et retourner au menu de gestion"
-keys Enter
-wait_for "Contenu de la poule n° 1"
-for p in 1 1 1 1 2 2 2 2; do place $p; done
-wait_for "GESTION D'UNE CATEGORIE"
-keys c
-wait_for "Nombre total de matches    : 12"
+two_pools_of_four
 
 # Rounds: 1-4, 2-3 | 1-3, 2-4 | 1-2, 3-4, pool after pool.
 keys e

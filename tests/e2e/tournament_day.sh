@@ -19,17 +19,7 @@ open_main_menu
 juniors_with_eight_players
 
 # Two pools of four, twelve matches.
-keys d
-wait_for "Nombre de poules à créer : <2    >"
-wait_status "Entrez un nombre supérieur à 1"
-keys Enter
-wait_status "Enregistrer les changements et retourner au menu de gestion"
-keys Enter
-wait_for "Contenu de la poule n° 1"
-for p in 1 1 1 1 2 2 2 2; do place $p; done
-wait_for "GESTION D'UNE CATEGORIE"
-keys c
-wait_for "Nombre total de matches    : 12"
+two_pools_of_four
 
 keys e
 wait_for "RESULTATS DES MATCHES"

@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib/tmux.bash"
 
 start_shell 80 25
 open_main_menu
-create_juniors
-keys g
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "GESTION D'UNE CATEGORIE"
+manage_juniors
 
 # A player, every field and OK in one write.
 keys i

@@ -208,6 +208,24 @@ juniors_with_eight_players() {
   wait_for "Nombre de joueurs inscrits : 8"
 }
 
+# two_pools_of_four: in the management menu of a category of eight players,
+# the division into two pools (the first four in pool 1), then the twelve
+# round-robin matches created.
+two_pools_of_four() {
+  keys d
+  wait_for "Nombre de poules à créer : <2    >"
+  wait_status "Entrez un nombre supérieur à 1"
+  keys Enter
+  wait_status "Enregistrer les changements et retourner au menu de gestion"
+  keys Enter
+  wait_for "Contenu de la poule n° 1"
+  local p
+  for p in 1 1 1 1 2 2 2 2; do place $p; done
+  wait_for "GESTION D'UNE CATEGORIE"
+  keys c
+  wait_for "Nombre total de matches    : 12"
+}
+
 # place POOL: in the distribution screen, the player under the bar into
 # POOL, then OK.
 place() {
