@@ -61,6 +61,17 @@ wait_gone "Sauvetage sur disque"
 [ -s "$E2E_DIR/CATEGORI.ZAV" ] || fail "the first program did not save"
 grep -q "^pid=$(zav_pid)\$" "$E2E_DIR/ZAV.LCK" || fail "ZAV.LCK does not name the first program"
 
+# With a save set on the disk now, a second start still offers nothing:
+# box 101 alone, without the splash or the question of the last save.
+before=$(folder_state "$E2E_DIR")
+desk_line second 'clear; $zav ; echo EXIT=$?'
+desk_wait second " Tournoi déjà ouvert "
+desk_has second "Reprise du tournoi" && fail "the second program offered the last save"
+tmux -L "$E2E_SOCKET" send-keys -t second Enter
+desk_wait second "EXIT=0"
+desk_has second "Reprise du tournoi" && fail "the second program offered the last save after its box"
+[ "$(folder_state "$E2E_DIR")" = "$before" ] || fail "the second program changed the saved folder"
+
 # Two folders side by side: a program in another folder runs as usual.
 mkdir "$E2E_DIR/other"
 start_desk neighbour "$E2E_DIR/other"
