@@ -18,8 +18,8 @@ bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 
 TEST(TextNamesTest, EveryBoxNameHasItsBox) {
   for (int number :
-       {kFolderInUseBox, kFolderProtectedBox, kDeleteCategoryBox, kChangeStartingSituationBox, kNameAndSituationNeededBox, kSituationIncompatibleBox,
-        kResetHistoryBox, kConfirmRestoreBox, kConfirmQuitBox, kSaveBeforeQuitBox, kFullAt128Box, kFullAt64Box,
+       {kFolderInUseBox, kFolderProtectedBox, kResumeTournamentBox, kDeleteCategoryBox, kChangeStartingSituationBox,
+        kNameAndSituationNeededBox, kSituationIncompatibleBox, kResetHistoryBox, kConfirmRestoreBox, kConfirmQuitBox, kSaveBeforeQuitBox, kFullAt128Box, kFullAt64Box,
         kFullAt32Box, kFullAt16Box, kFullAt8Box, kFullAt4Box, kFullAtFinalBox, kDeletePlayerBox, kRankingByPoolBox,
         kAbandonSelectionBox, kSelectionFullBox, kRoundNotOverBox, kNextSituationIncompatibleBox, kAlreadyDividedBox,
         kDivisionErasesMatchesBox, kAbandonDistributionBox, kAbandonMatchCreationBox, kRecreateMatchListBox,
