@@ -3,7 +3,8 @@
 # and a user-defined printer with its six codes; the file written at the end
 # holds exactly those options; the next run shows them; with saving
 # unticked, the file is left as it was (and the mouse switched off gives the
-# terminal its mouse back); a hang-up writes the options as an end does.
+# terminal its mouse back); a hang-up writes the options as an end does,
+# the current rules ticked in the dialog on the file's last line.
 source "$(dirname "$0")/lib/tmux.bash"
 
 # type_in TEXT SHOWN: types TEXT into the field being edited, until SHOWN.
@@ -90,7 +91,8 @@ wait_for "EXIT=0"
 cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.INI" || fail "ZAV.INI changed with saving unticked"
 [ -e "$E2E_DIR/ZAV.I~I" ] && fail "a backup made with saving unticked"
 
-# A closed terminal ends the program: the options are written as at its end.
+# A closed terminal ends the program: the options are written as at its end,
+# the rules ticked there on the last line.
 type_line "clear"
 open_main_menu
 open_options
@@ -102,10 +104,17 @@ keys Space                     # unticked: no screen saver
 wait_for "<.> Mettre l'écran en veilleuse après <..> minutes"
 keys PageDown
 wait_status "Enregistrer les options et retourner au menu principal"
+press Up                       # the last box
+press Up                       # the rules box
+keys Space                     # ticked: the current rules
+wait_for "<√> Règles actuelles (sets en 11 points, matches de poule par tours)"
+keys PageDown
+wait_status "Enregistrer les options et retourner au menu principal"
 keys Enter
 wait_gone "OPTIONS DU PROGRAMME"
 kill -HUP "$(zav_pid)"
 wait_match "EXIT=[0-9]+"
 grep -q $'ScreenSaveDelay=00\r' "$E2E_DIR/ZAV.INI" || fail "the options were not written at SIGHUP: $(od -c "$E2E_DIR/ZAV.INI" | head)"
 cmp -s <(printf '%s' "$expected") "$E2E_DIR/ZAV.I~I" || fail "the earlier options are not the backup"
+[ "$(tail -n 1 "$E2E_DIR/ZAV.INI")" = $'Rules=CURRENT\r' ] || fail "the ticked rules are not the last line: $(tail -n 2 "$E2E_DIR/ZAV.INI" | od -c)"
 echo "options: ok"
