@@ -5,7 +5,8 @@
 # final to FINIE; the save made then is published within a second. The
 # pages are read back from a headless browser's DOM, the CSV tables with
 # python's csv module; a torn history line is ignored, a bad one refused;
-# the category destroyed and created again starts a new history.
+# the category destroyed and created again starts a new history; the save
+# a hang-up makes is published too.
 source "$(dirname "$0")/lib/tmux.bash"
 command -v chromium >/dev/null || fail "chromium is not installed (scripts/install-deps.sh installs it)"
 command -v python3 >/dev/null || fail "python3 is not installed"
@@ -243,4 +244,38 @@ wait_for "EXIT=0"
   fail "players.csv does not import back: $(cat "$E2E_DIR/import.out")"
 grep -qF "4 joueurs à ajouter à la catégorie 1 (JUNIORS)" "$E2E_DIR/import.out" ||
   fail "the import does not take the four players: $(cat "$E2E_DIR/import.out")"
+
+# The save a closed terminal makes is published too: a new watcher, the
+# tournament taken up at start, a category added, and the terminal gone.
+(cd "$E2E_DIR" && exec "$ZAV_BIN" --export "$out" --watch 2>"$E2E_DIR/watch2.log") &
+watcher=$!
+wait_until "the second watcher never started" grep -qsF "publication à chaque sauvegarde" "$E2E_DIR/watch2.log"
+type_line "clear"
+E2E_RESUME=keep open_main_menu
+wait_for "═ Reprise du tournoi ═"
+keys o
+wait_for "√ Récupération des matches dans le fichier MATCHES.ZAV"
+keys Enter
+wait_gone "Récupération sur disque"
+wait_for "   1 JUNIORS              Elim ║"
+keys c
+wait_for "SELECTION D'UNE CATEGORIE"
+keys Down Enter
+wait_for "Nom de la catégorie : <"
+keys -l "dames"
+keys Enter Enter
+wait_for "ELIMINATOIRES ║"
+keys Enter
+wait_for "<ELIMINATOIRES>"
+keys Enter
+wait_gone "CREATION D'UNE CATEGORIE"
+wait_for "   2 DAMES                Elim ║"
+grep -qF "DAMES" "$out/index.html" && fail "DAMES published before any save"
+kill -HUP "$(zav_pid)"
+wait_match "EXIT=[0-9]+"
+wait_until "the save at the hang-up was not published" grep -qF "DAMES" "$out/index.html"
+kill -TERM $watcher
+status=0
+wait $watcher || status=$?
+[ $status -eq 0 ] || fail "the second watcher ended with status $status on SIGTERM"
 echo "publish: ok"
