@@ -8,7 +8,8 @@ source "$(dirname "$0")/lib/tmux.bash"
 # The clients run on a server of their own, each in a terminal of 80 x 25,
 # as another desk's ssh session or the hall screen's would.
 CLIENTS="$E2E_SOCKET-desks"
-trap 'tmux -L "$CLIENTS" kill-server 2>/dev/null || true; cleanup' EXIT
+ORGANIZERS="$E2E_SOCKET-organizers"
+trap 'tmux -L "$CLIENTS" kill-server 2>/dev/null || true; tmux -L "$ORGANIZERS" kill-server 2>/dev/null || true; cleanup' EXIT
 attach() {
   tmux -L "$CLIENTS" -f /dev/null new-session -d -s "$1" -x 80 -y 25 \
     "env -u TMUX TERM=xterm-256color tmux -L $E2E_SOCKET attach-session $2 -t e2e"
@@ -62,3 +63,20 @@ wait_gone "SELECTION D'UNE CATEGORIE"
 tmux -L "$CLIENTS" send-keys -t desk C-b d
 wait_until "the desk never detached" [ "$(tmux -L "$E2E_SOCKET" list-clients -t e2e | wc -l)" -eq 1 ]
 quit_zav
+
+# The README's own command, run in a terminal of 80 x 25, gives ZAV all 25
+# rows (no status line of tmux), and a larger desk attached after it leaves
+# the screen at 80 x 25.
+readme=$(sed -n "s/^      tmux new-session -s tournoi 'zav ~\/tournoi' //p" "$(dirname "$0")/../../README.md")
+[ -n "$readme" ] || fail "the README shows no tmux command for the organizers' machine"
+tmux -L "$CLIENTS" new-session -d -s organizers -x 80 -y 25 \
+  "env -u TMUX TERM=xterm-256color sh -c \"tmux -L $ORGANIZERS -f /dev/null new-session -s tournoi '$ZAV_BIN $E2E_DIR' $readme\""
+window_size() { tmux -L "$ORGANIZERS" list-windows -t tournoi -F '#{window_width}x#{window_height}' 2>/dev/null; }
+wait_until "ZAV's splash never came in the organizers' terminal" eval 'client_text organizers | grep -qF "Pressez une touche..."'
+client_text organizers | grep -qF "Agrandissez" && fail "ZAV has not the 25 rows it needs"
+[ "$(window_size)" = 80x25 ] || fail "the organizers' screen is $(window_size)"
+tmux -L "$CLIENTS" new-session -d -s large -x 100 -y 30 "env -u TMUX TERM=xterm-256color tmux -L $ORGANIZERS attach -t tournoi"
+wait_until "the large desk never attached" [ "$(tmux -L "$ORGANIZERS" list-clients -t tournoi | wc -l)" -eq 2 ]
+tmux -L "$CLIENTS" send-keys -t large Enter
+wait_until "the large desk's key did not reach ZAV" eval 'client_text organizers | grep -qF "MENU PRINCIPAL"'
+[ "$(window_size)" = 80x25 ] || fail "a larger desk made the screen $(window_size)"
