@@ -22,13 +22,15 @@ same_everywhere() {
   own=$(screen_text)
   [ "$(client_text desk)" = "$own" ] && [ "$(client_text hall)" = "$own" ]
 }
+# clients_are SOCKET SESSION N: N clients attached, counted at each try.
+clients_are() { [ "$(tmux -L "$1" list-clients -t "$2" | wc -l)" -eq "$3" ]; }
 clients_show() { client_text desk | grep -qF -- "$1" && client_text hall | grep -qF -- "$1"; }
 
 start_shell 80 25
 open_main_menu
 attach desk ""
 attach hall "-r"
-wait_until "two clients never attached" [ "$(tmux -L "$E2E_SOCKET" list-clients -t e2e | wc -l)" -eq 2 ]
+wait_until "two clients never attached" clients_are "$E2E_SOCKET" e2e 2
 wait_until "the clients do not show the main menu as ZAV draws it" same_everywhere
 
 # A key typed at the desk reaches ZAV, and both clients follow.
@@ -61,7 +63,7 @@ wait_gone "SELECTION D'UNE CATEGORIE"
 
 # The desk leaves; the program runs on for the others.
 tmux -L "$CLIENTS" send-keys -t desk C-b d
-wait_until "the desk never detached" [ "$(tmux -L "$E2E_SOCKET" list-clients -t e2e | wc -l)" -eq 1 ]
+wait_until "the desk never detached" clients_are "$E2E_SOCKET" e2e 1
 quit_zav
 
 # The README's own command, run in a terminal of 80 x 25, gives ZAV all 25
@@ -76,7 +78,7 @@ wait_until "ZAV's splash never came in the organizers' terminal" eval 'client_te
 client_text organizers | grep -qF "Agrandissez" && fail "ZAV has not the 25 rows it needs"
 [ "$(window_size)" = 80x25 ] || fail "the organizers' screen is $(window_size)"
 tmux -L "$CLIENTS" new-session -d -s large -x 100 -y 30 "env -u TMUX TERM=xterm-256color tmux -L $ORGANIZERS attach -t tournoi"
-wait_until "the large desk never attached" [ "$(tmux -L "$ORGANIZERS" list-clients -t tournoi | wc -l)" -eq 2 ]
+wait_until "the large desk never attached" clients_are "$ORGANIZERS" tournoi 2
 tmux -L "$CLIENTS" send-keys -t large Enter
 wait_until "the large desk's key did not reach ZAV" eval 'client_text organizers | grep -qF "MENU PRINCIPAL"'
 [ "$(window_size)" = 80x25 ] || fail "a larger desk made the screen $(window_size)"
