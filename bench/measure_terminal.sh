@@ -90,13 +90,7 @@ wait_for "Nom de la catégorie : <"
 step "typed character in a field" j
 step "another typed character" u
 # The category made, its print file then holds 300 lines of a report.
-keys -l "niors"
-keys Enter Enter
-wait_for "ELIMINATOIRES ║"
-keys Enter
-wait_for "<ELIMINATOIRES>"
-keys Enter
-wait_gone "CREATION D'UNE CATEGORIE"
+name_category "niors"
 # The print preview of a category whose print file holds 300 lines.
 python3 -c "import sys; words = b'poule match set score joueur club finale tableau classement points'.split(); sys.stdout.buffer.write(b''.join(b'%d. %s\r\n' % (i, b' '.join(words[(i * 7 + k * 3) % len(words)] for k in range(4 + i % 5))) for i in range(300)))" \
   >"$E2E_DIR/CAT01.PRN"

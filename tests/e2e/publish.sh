@@ -262,13 +262,7 @@ keys c
 wait_for "SELECTION D'UNE CATEGORIE"
 keys Down Enter
 wait_for "Nom de la catégorie : <"
-keys -l "dames"
-keys Enter Enter
-wait_for "ELIMINATOIRES ║"
-keys Enter
-wait_for "<ELIMINATOIRES>"
-keys Enter
-wait_gone "CREATION D'UNE CATEGORIE"
+name_category "dames"
 wait_for "   2 DAMES                Elim ║"
 grep -qF "DAMES" "$out/index.html" && fail "DAMES published before any save"
 kill -HUP "$(zav_pid)"

@@ -12,13 +12,7 @@ create_category() {
   wait_for "SELECTION D'UNE CATEGORIE"
   click 50 $(($1 + 2))
   wait_for "Nom de la catégorie : <"
-  keys -l "$2"
-  keys Enter Enter
-  wait_for "ELIMINATOIRES ║"
-  keys Enter
-  wait_for "<ELIMINATOIRES>"
-  keys Enter
-  wait_gone "CREATION D'UNE CATEGORIE"
+  name_category "$2"
 }
 
 # manage N: the management menu of the category on chooser row N (1-based).

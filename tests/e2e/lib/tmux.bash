@@ -139,6 +139,18 @@ open_main_menu() {
   fi
 }
 
+# name_category TEXT: in the category dialog whose name is being typed,
+# TEXT typed, then the pool stage chosen and the dialog closed by OK.
+name_category() {
+  keys -l "$1"
+  keys Enter Enter
+  wait_for "ELIMINATOIRES ║"
+  keys Enter
+  wait_for "<ELIMINATOIRES>"
+  keys Enter
+  wait_gone "CREATION D'UNE CATEGORIE"
+}
+
 # create_juniors: "juniors" typed in lower case into the first free slot
 # (slot 1 of an empty tournament), at ELIMINATOIRES.
 create_juniors() {
@@ -147,13 +159,7 @@ create_juniors() {
   keys Enter
   wait_for "CREATION D'UNE CATEGORIE"
   wait_for "Nom de la catégorie : <"
-  keys -l "juniors"
-  keys Enter Enter
-  wait_for "ELIMINATOIRES ║"
-  keys Enter
-  wait_for "<ELIMINATOIRES>"
-  keys Enter
-  wait_gone "CREATION D'UNE CATEGORIE"
+  name_category "juniors"
   wait_until "JUNIORS Elim not in the list" screen_has "   1 JUNIORS              Elim ║"
 }
 
