@@ -38,6 +38,14 @@ Pairs MatchPairs(const CategoryRecord& c) {
   return pairs;
 }
 
+// Two pools, pool 2 registered first and the players of the pools
+// interleaved: A, B, C in pool 1, D, E, F, G in pool 2.
+void AddInterleavedPools(CategoryRecord& c) {
+  c.poolCount = 2;
+  for (const char* name : {"D", "A", "E", "B", "F", "C", "G"})
+    AddPlayer(c, {name, "", static_cast<std::uint16_t>(name[0] < 'D' ? 1 : 2)});
+}
+
 void AddPool(CategoryRecord& c, std::uint16_t pool, int size) {
   for (int i = 0; i < size; ++i) AddPlayer(c, {"P" + std::to_string(i), "", pool});
 }
@@ -50,15 +58,7 @@ TEST_F(RoundRobin, PairsInListOrder) {
 }
 
 TEST_F(RoundRobin, PoolsFollowEachOtherInIncreasingOrder) {
-  // Pool 2 registered first and the players of the pools interleaved.
-  cat.poolCount = 2;
-  AddPlayer(cat, {"D", "", 2});
-  AddPlayer(cat, {"A", "", 1});
-  AddPlayer(cat, {"E", "", 2});
-  AddPlayer(cat, {"B", "", 1});
-  AddPlayer(cat, {"F", "", 2});
-  AddPlayer(cat, {"C", "", 1});
-  AddPlayer(cat, {"G", "", 2});
+  AddInterleavedPools(cat);
   EXPECT_EQ(GenerateRoundRobin(1, Rules::kClassic), 9);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"1:A-B", "1:A-C", "1:B-C", "2:D-E", "2:D-F", "2:D-G", "2:E-F", "2:E-G",
                                     "2:F-G"}));
@@ -201,14 +201,7 @@ TEST_F(RoundRobin, FailedAllocationKeepsNothing) {
 // Under the current rules each pool plays in rounds, pools still one
 // after the other; a category without pools keeps the pairs' order.
 TEST_F(RoundRobin, CurrentRulesPlayEachPoolInRounds) {
-  cat.poolCount = 2;
-  AddPlayer(cat, {"D", "", 2});
-  AddPlayer(cat, {"A", "", 1});
-  AddPlayer(cat, {"E", "", 2});
-  AddPlayer(cat, {"B", "", 1});
-  AddPlayer(cat, {"F", "", 2});
-  AddPlayer(cat, {"C", "", 1});
-  AddPlayer(cat, {"G", "", 2});
+  AddInterleavedPools(cat);
   AddPlayer(cat, {"OUT", "", 2, 0});
   EXPECT_EQ(GenerateRoundRobin(1, Rules::kCurrent), 9);
   EXPECT_EQ(MatchPairs(cat), (Pairs{"1:B-C", "1:A-C", "1:A-B", "2:D-G", "2:E-F", "2:D-F", "2:E-G", "2:D-E",
