@@ -46,11 +46,7 @@ trap 'kill $watcher 2>/dev/null || true; cleanup' EXIT
 wait_until "the watcher never started" grep -qsF "publication à chaque sauvegarde" "$E2E_DIR/watch.log"
 grep -qF "pas de tournoi sauvegardé" "$E2E_DIR/watch.log" || fail "the watcher did not say there is no save yet"
 open_main_menu
-create_juniors
-keys g
-wait_for "SELECTION D'UNE CATEGORIE"
-keys Enter
-wait_for "GESTION D'UNE CATEGORIE"
+manage_juniors
 register "o'brien" "zoé" "12" 'TT "Nord", Liège'
 register "<dupont>" "andré" "9" "A&B"
 register "martin & co" "chloé" "" ""
